@@ -1,0 +1,544 @@
+// The SQLite backend. The hot path (find the cached statement, bind, step,
+// copy the cells into the record set) talks to sqlite3 directly.
+#include "sqliteconnection.h"
+
+#include "databaseerror.h"
+#include "sqldialect.h"
+#include "sqlfunctions.h"
+#include "platform/values/datetimes.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QUrl>
+#include <QHash>
+#include <sqlite3.h>
+
+namespace {
+
+// One prepared statement of a script, with where each of its parameters
+// takes its value from.
+struct Statement
+{
+    sqlite3_stmt *stmt = nullptr;
+    qsizetype tail = 0;      // offset of the text after this statement
+    QList<int> argumentOf;   // per bind index - 1: argument index
+    QList<int> kindOf;       // per column: 0 plain, 1 date-time, 2 flag
+    bool readOnly = true;
+};
+
+// A statement text or a procedure body, prepared statement by statement.
+struct Script
+{
+    QByteArray text; // UTF-8, rewritten to SQLite's spelling
+    std::vector<Statement> statements;
+    bool complete = false; // every statement prepared
+    bool singleReadOnly() const { return complete && statements.size() == 1 && statements[0].readOnly; }
+    ~Script()
+    {
+        for (auto &s : statements)
+            sqlite3_finalize(s.stmt);
+    }
+};
+
+bool isBlankTail(const char *p)
+{
+    // Whitespace and comments only.
+    while (*p) {
+        if (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t' || *p == ';') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char *e = strstr(p + 2, "*/");
+            if (!e)
+                return true;
+            p = e + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+struct SqliteConnection::Impl : ProcedureContext
+{
+    sqlite3 *db = nullptr;
+    SqliteConnection *owner = nullptr;
+    QHash<QString, std::shared_ptr<Script>> statementCache;
+    std::vector<std::shared_ptr<Script>> procedureScripts; // by procedure id
+    QElapsedTimer clock;
+    qint64 deadlineMs = -1;
+
+    ~Impl() override
+    {
+        statementCache.clear();
+        procedureScripts.clear();
+        if (db)
+            sqlite3_close_v2(db);
+    }
+
+    [[noreturn]] void fail(const QString &context, int rc = 0)
+    {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        if (rc == 0)
+            rc = sqlite3_extended_errcode(db);
+        if (rc == SQLITE_INTERRUPT && deadlineMs >= 0)
+            throw DatabaseError(context + QStringLiteral("Query timeout expired"), rc);
+        throw DatabaseError(context + msg, rc);
+    }
+
+    void exec(const char *sql)
+    {
+        char *err = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(err ? err : "unknown error");
+            sqlite3_free(err);
+            throw DatabaseError(msg);
+        }
+    }
+
+    // Prepares the next statement of the script; false when none is left.
+    bool prepareNext(Script &script, const QString &context, const Procedure *proc)
+    {
+        const qsizetype from = script.statements.empty() ? 0 : script.statements.back().tail;
+        const char *start = script.text.constData() + from;
+        if (isBlankTail(start)) {
+            script.complete = true;
+            return false;
+        }
+        sqlite3_stmt *stmt = nullptr;
+        const char *tail = nullptr;
+        const int rc = sqlite3_prepare_v3(db, start, int(script.text.size() - from), SQLITE_PREPARE_PERSISTENT,
+                                          &stmt, &tail);
+        if (rc != SQLITE_OK)
+            fail(context, rc);
+        if (!stmt) { // only a comment remained
+            script.complete = true;
+            return false;
+        }
+        Statement s;
+        s.stmt = stmt;
+        s.tail = tail - script.text.constData();
+        s.readOnly = sqlite3_stmt_readonly(stmt);
+        const int params = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= params; ++i) {
+            const char *name = sqlite3_bind_parameter_name(stmt, i);
+            if (proc) {
+                const QString n = QString::fromUtf8(name ? name : "?");
+                const int arg = proc->parameterIndex(n);
+                if (arg < 0) {
+                    sqlite3_finalize(stmt);
+                    throw DatabaseError(context + QStringLiteral("uses %1, which is not one of its parameters.").arg(n));
+                }
+                s.argumentOf.append(arg);
+            } else {
+                s.argumentOf.append(-1); // positional, numbered across the script
+            }
+        }
+        const int cols = sqlite3_column_count(stmt);
+        for (int c = 0; c < cols; ++c) {
+            const char *decl = sqlite3_column_decltype(stmt, c);
+            int kind = 0;
+            if (decl) {
+                const QByteArray t = QByteArray(decl).toUpper();
+                if (t.contains("DATE") || t.contains("TIME"))
+                    kind = 1;
+                else if (t == "BIT" || t == "BOOLEAN")
+                    kind = 2;
+            }
+            s.kindOf.append(kind);
+        }
+        script.statements.push_back(std::move(s));
+        return true;
+    }
+
+    void bindValue(sqlite3_stmt *stmt, int index, const Value &v, QByteArray &keep)
+    {
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+        case Value::Kind::Null:
+            rc = sqlite3_bind_null(stmt, index);
+            break;
+        case Value::Kind::Bool:
+            rc = sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+            break;
+        case Value::Kind::Integer:
+            rc = sqlite3_bind_int64(stmt, index, v.toInteger());
+            break;
+        case Value::Kind::Real:
+            rc = sqlite3_bind_double(stmt, index, v.toDouble());
+            break;
+        case Value::Kind::DateTime:
+            keep = values::formatDateTime(v.toDateTime(), values::DateForm::Storage).toUtf8();
+            rc = sqlite3_bind_text(stmt, index, keep.constData(), int(keep.size()), SQLITE_TRANSIENT);
+            break;
+        case Value::Kind::Text: {
+            keep = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, index, keep.constData(), int(keep.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail(QString(), rc);
+    }
+
+    static Value cell(sqlite3_stmt *stmt, int c, int kind)
+    {
+        switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_NULL:
+            return Value();
+        case SQLITE_INTEGER:
+            if (kind == 2)
+                return Value(sqlite3_column_int64(stmt, c) != 0);
+            return Value(qint64(sqlite3_column_int64(stmt, c)));
+        case SQLITE_FLOAT:
+            return Value(sqlite3_column_double(stmt, c));
+        default: {
+            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+            const int n = sqlite3_column_bytes(stmt, c);
+            if (n == 23 || kind == 1) {
+                const QString s = QString::fromUtf8(p, n);
+                if (values::looksLikeStorage(s) || kind == 1) {
+                    if (auto dt = values::parseAnyDateTime(s))
+                        return Value(*dt);
+                }
+                return Value(s);
+            }
+            return Value(QString::fromUtf8(p, n));
+        }
+        }
+    }
+
+    // Runs one prepared statement to its end; fills `out` when it has columns.
+    void run(Statement &s, const QString &context, Recordset *out)
+    {
+        sqlite3_stmt *stmt = s.stmt;
+        const int cols = sqlite3_column_count(stmt);
+        if (out && cols > 0) {
+            QStringList names;
+            names.reserve(cols);
+            for (int c = 0; c < cols; ++c)
+                names << QString::fromUtf8(sqlite3_column_name(stmt, c));
+            *out = Recordset(std::move(names));
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            if (!out || cols == 0)
+                continue;
+            for (int c = 0; c < cols; ++c)
+                out->appendCell(cell(stmt, c, s.kindOf[c]));
+        }
+        if (rc != SQLITE_DONE) {
+            const int code = sqlite3_extended_errcode(db);
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            if (code == SQLITE_INTERRUPT && deadlineMs >= 0)
+                throw DatabaseError(context + QStringLiteral("Query timeout expired"), code);
+            throw DatabaseError(context + msg, code);
+        }
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+
+    // Converts an argument to the declared type of its parameter.
+    static Value convert(const Value &v, const ProcedureParameter &p, const QString &context)
+    {
+        using T = ProcedureParameter::Type;
+        if (v.isNull() || p.type == T::Text)
+            return v;
+        const bool isText = v.kind() == Value::Kind::Text;
+        switch (p.type) {
+        case T::DateTime: {
+            if (v.kind() == Value::Kind::DateTime)
+                return v;
+            if (v.isBlank())
+                return Value();
+            const QDateTime dt = v.toDateTime();
+            if (!dt.isValid())
+                throw DatabaseError(context + QStringLiteral("%1 cannot take '%2' as a date-time.")
+                                                  .arg(p.name, v.toString()));
+            return Value(dt);
+        }
+        case T::Integer:
+        case T::Number: {
+            if (!isText)
+                return p.type == T::Integer && v.kind() == Value::Kind::Real ? Value(v.toInteger())
+                                                                               : Value(v.toDouble());
+            const QString t = v.toString().trimmed();
+            if (t.isEmpty())
+                return Value(qint64(0));
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (!ok)
+                throw DatabaseError(context + QStringLiteral("%1 cannot take '%2' as a number.").arg(p.name, t));
+            return p.type == T::Integer ? Value(qint64(d)) : Value(d);
+        }
+        case T::Bit:
+            return Value(v.toBool());
+        case T::Text:
+            break;
+        }
+        return v;
+    }
+
+    void startClock()
+    {
+        const int timeout = owner->commandTimeout();
+        deadlineMs = timeout > 0 ? clock.elapsed() + qint64(timeout) * 1000 : -1;
+    }
+
+    static int progress(void *self)
+    {
+        auto *d = static_cast<Impl *>(self);
+        return d->deadlineMs >= 0 && d->clock.elapsed() > d->deadlineMs ? 1 : 0;
+    }
+
+    std::shared_ptr<Script> scriptFor(const QString &sql)
+    {
+        auto it = statementCache.find(sql);
+        if (it != statementCache.end())
+            return it.value();
+        if (statementCache.size() >= 512)
+            statementCache.clear();
+        auto script = std::make_shared<Script>();
+        script->text = sqldialect::rewrite(sql).toUtf8();
+        statementCache.insert(sql, script);
+        return script;
+    }
+
+    // Runs an ad-hoc script: `?` parameters numbered across its statements.
+    Recordset runPositional(const QString &sql, const ValueList &values, const QString &context)
+    {
+        auto script = scriptFor(sql);
+        Recordset result;
+        int next = 0;
+        QByteArray keep;
+        for (size_t i = 0;; ++i) {
+            if (i == script->statements.size() && !prepareNext(*script, context, nullptr))
+                break;
+            Statement &s = script->statements[i];
+            for (int b = 0; b < s.argumentOf.size(); ++b) {
+                if (next >= values.size()) {
+                    sqlite3_clear_bindings(s.stmt);
+                    throw DatabaseError(context + QStringLiteral("The statement needs more values than the %1 given.")
+                                                      .arg(values.size()));
+                }
+                bindValue(s.stmt, b + 1, values[next++], keep);
+            }
+            Recordset rs;
+            run(s, context, &rs);
+            if (rs.fieldCount() > 0)
+                result = std::move(rs);
+        }
+        if (next != values.size())
+            throw DatabaseError(context + QStringLiteral("The statement takes %1 values but was given %2.")
+                                              .arg(next)
+                                              .arg(values.size()));
+        return result;
+    }
+
+    Recordset query(const QString &sql, const ValueList &values) override
+    {
+        return runPositional(sql, values, QString());
+    }
+
+    QDateTime serverNow() const override { return owner->m_options.clock->now(); }
+
+    Recordset runSqlProcedure(const Procedure &proc, const ValueList &args, const QString &context)
+    {
+        auto &slot = procedureScripts[size_t(proc.id)];
+        if (!slot) {
+            slot = std::make_shared<Script>();
+            slot->text = sqldialect::rewrite(proc.sql).toUtf8();
+        }
+        Script &script = *slot;
+        ValueList converted;
+        converted.reserve(args.size());
+        for (int i = 0; i < args.size(); ++i)
+            converted.append(convert(args[i], proc.parameters[i], context));
+
+        const bool guard = !script.singleReadOnly();
+        if (guard)
+            exec("SAVEPOINT kestrova_procedure");
+        try {
+            Recordset result;
+            QByteArray keep;
+            for (size_t i = 0;; ++i) {
+                if (i == script.statements.size() && !prepareNext(script, context, &proc))
+                    break;
+                Statement &s = script.statements[i];
+                for (int b = 0; b < s.argumentOf.size(); ++b)
+                    bindValue(s.stmt, b + 1, converted[s.argumentOf[b]], keep);
+                Recordset rs;
+                run(s, context, &rs);
+                if (rs.fieldCount() > 0)
+                    result = std::move(rs);
+            }
+            if (guard)
+                exec("RELEASE kestrova_procedure");
+            return result;
+        } catch (...) {
+            if (guard) {
+                sqlite3_exec(db, "ROLLBACK TO kestrova_procedure", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "RELEASE kestrova_procedure", nullptr, nullptr, nullptr);
+            }
+            throw;
+        }
+    }
+
+    Recordset runNativeProcedure(const Procedure &proc, const ValueList &args, const QString &context)
+    {
+        ValueList converted;
+        converted.reserve(args.size());
+        for (int i = 0; i < args.size(); ++i)
+            converted.append(convert(args[i], proc.parameters[i], context));
+        exec("SAVEPOINT kestrova_procedure");
+        try {
+            Recordset result = proc.native(*this, converted);
+            exec("RELEASE kestrova_procedure");
+            return result;
+        } catch (const DatabaseError &e) {
+            sqlite3_exec(db, "ROLLBACK TO kestrova_procedure", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "RELEASE kestrova_procedure", nullptr, nullptr, nullptr);
+            if (e.description().startsWith(context))
+                throw;
+            throw DatabaseError(context + e.description(), e.nativeCode());
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK TO kestrova_procedure", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "RELEASE kestrova_procedure", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+};
+
+QString SqliteConnection::fileOf(const QString &folder, const QString &database)
+{
+    return folder + u'/' + database + QStringLiteral(".db");
+}
+
+SqliteConnection::SqliteConnection(SqliteOptions options) : d(std::make_unique<Impl>()), m_options(std::move(options))
+{
+    d->owner = this;
+    d->clock.start();
+    if (!m_options.clock)
+        m_options.clock = std::make_shared<ServerClock>();
+    if (!m_options.catalogue)
+        m_options.catalogue = std::make_shared<ProcedureCatalogue>();
+    d->procedureScripts.resize(size_t(m_options.catalogue->size()));
+
+    // The main database must be a file for commits across the attached files
+    // to be atomic; a read-only connection never writes, so memory will do.
+    const QString mainFile = m_options.readOnly ? QStringLiteral(":memory:")
+                                                : m_options.folder + QStringLiteral("/kestrova-main.db");
+    if (!m_options.readOnly && !QFileInfo(m_options.folder).isDir())
+        throw DatabaseError(QStringLiteral("Cannot open the hospital databases: the folder %1 does not exist.")
+                                .arg(m_options.folder));
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(mainFile.toUtf8().constData(), &d->db, flags, nullptr) != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("Cannot open the hospital databases in %1: %2")
+                                .arg(m_options.folder, QString::fromUtf8(sqlite3_errmsg(d->db))));
+    sqlite3_extended_result_codes(d->db, 1);
+    sqlite3_busy_timeout(d->db, 5000);
+    d->exec("PRAGMA journal_mode=DELETE");
+
+    for (const QString &name : std::as_const(m_options.databases)) {
+        const QString path = fileOf(m_options.folder, name);
+        const QFileInfo info(path);
+        if (!info.exists() && !m_options.createMissing)
+            throw DatabaseError(QStringLiteral("Cannot open the database %1: the file %2 does not exist.").arg(name, path));
+        if (info.exists() && !info.isReadable())
+            throw DatabaseError(QStringLiteral("Cannot open the database %1: the file %2 cannot be read.").arg(name, path));
+        QString uri = QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(path, "/"));
+        if (m_options.readOnly)
+            uri += QStringLiteral("?mode=ro");
+        sqlite3_stmt *attach = nullptr;
+        sqlite3_prepare_v2(d->db, "ATTACH DATABASE ?1 AS ?2", -1, &attach, nullptr);
+        const QByteArray u = uri.toUtf8(), n = name.toUtf8();
+        sqlite3_bind_text(attach, 1, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(attach, 2, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(attach);
+        sqlite3_finalize(attach);
+        if (rc != SQLITE_DONE)
+            throw DatabaseError(QStringLiteral("Cannot open the database %1: %2").arg(name, QString::fromUtf8(sqlite3_errmsg(d->db))));
+        // Reading the schema proves the file is a database.
+        char *err = nullptr;
+        const QByteArray probe = "SELECT count(*) FROM \"" + n + "\".sqlite_master";
+        if (sqlite3_exec(d->db, probe.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(err ? err : "unknown error");
+            sqlite3_free(err);
+            throw DatabaseError(QStringLiteral("Cannot open the database %1: %2").arg(name, msg));
+        }
+        if (!m_options.readOnly) {
+            d->exec(("PRAGMA \"" + n + "\".journal_mode=DELETE").constData());
+            d->exec(("PRAGMA \"" + n + "\".synchronous=NORMAL").constData());
+        }
+    }
+    if (m_options.readOnly)
+        d->exec("PRAGMA query_only=1");
+    sqlfunctions::registerAll(d->db, m_options.clock);
+    sqlite3_progress_handler(d->db, 10000, &Impl::progress, d.get());
+}
+
+SqliteConnection::~SqliteConnection() = default;
+
+QString SqliteConnection::connectionString() const
+{
+    return QStringLiteral("Provider=Kestrova.SQLite;Data Source=%1;Initial Catalog=%2%3")
+        .arg(m_options.folder, m_options.defaultDatabase, m_options.readOnly ? QStringLiteral(";Mode=Read") : QString());
+}
+
+void SqliteConnection::executeScript(const QString &sql)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(d->db, sqldialect::rewrite(sql).toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        throw DatabaseError(msg);
+    }
+}
+
+Recordset SqliteConnection::runStatement(const QString &sql, const ValueList &values)
+{
+    d->startClock();
+    return d->runPositional(sql, values, QString());
+}
+
+Recordset SqliteConnection::runProcedure(const QString &procedure, const ValueList &args)
+{
+    const Procedure *proc = m_options.catalogue->find(procedure);
+    if (!proc)
+        throw DatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
+    const QString context = QStringLiteral("Procedure %1: ").arg(proc->name);
+    if (args.size() < proc->parameters.size())
+        throw DatabaseError(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                                .arg(proc->name, proc->parameters[args.size()].name));
+    if (args.size() > proc->parameters.size())
+        throw DatabaseError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc->name));
+    d->startClock();
+    return proc->isNative() ? d->runNativeProcedure(*proc, args, context) : d->runSqlProcedure(*proc, args, context);
+}
+
+void SqliteConnection::beginWork() { d->exec("BEGIN"); }
+
+void SqliteConnection::commitWork()
+{
+    char *err = nullptr;
+    if (sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw DatabaseError(msg);
+    }
+}
+
+void SqliteConnection::rollbackWork()
+{
+    // After some errors SQLite has already rolled back; that is not a failure.
+    if (sqlite3_get_autocommit(d->db))
+        return;
+    d->exec("ROLLBACK");
+}
