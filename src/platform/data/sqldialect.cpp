@@ -6,12 +6,20 @@ namespace {
 
 bool isIdent(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
+struct Renamed
+{
+    QLatin1StringView server, local;
+};
+constexpr Renamed kRenamedFunctions[] = {
+    {QLatin1StringView("ISNULL"), QLatin1StringView("IFNULL")},
+    {QLatin1StringView("LEFT"), QLatin1StringView("LEFTSTR")},
+    {QLatin1StringView("RIGHT"), QLatin1StringView("RIGHTSTR")},
+};
+
 } // namespace
 
 QString rewrite(const QString &sql)
 {
-    if (!sql.contains(u'.'))
-        return sql;
     QString out;
     out.reserve(sql.size());
     const qsizetype n = sql.size();
@@ -40,6 +48,26 @@ QString rewrite(const QString &sql)
             out += QStringView(sql).mid(i, end - i);
             i = end - 1;
             continue;
+        }
+        // Server functions whose names are keywords in SQLite.
+        if (c.isLetter() && (i == 0 || !isIdent(sql[i - 1]))) {
+            bool renamed = false;
+            for (const auto &[server, local] : kRenamedFunctions) {
+                const qsizetype len = server.size();
+                if (QStringView(sql).mid(i, len).compare(server, Qt::CaseInsensitive) != 0)
+                    continue;
+                qsizetype j = i + len;
+                while (j < n && sql[j] == u' ')
+                    ++j;
+                if (j < n && sql[j] == u'(') {
+                    out += local;
+                    i += len - 1;
+                    renamed = true;
+                }
+                break;
+            }
+            if (renamed)
+                continue;
         }
         if (c == u'.' && i > 0 && isIdent(sql[i - 1])) {
             if (i + 1 < n && sql[i + 1] == u'.') {

@@ -1,7 +1,8 @@
 // The hospital's SQL spelling and SQLite's: "DB..table" and "DB.dbo.table"
 // name a table of another database on the server, "DB.table" in SQLite, where
-// each database is attached under its name. Quoted literals and comments are
-// left as they are.
+// each database is attached under its name. The server's functions whose
+// names are keywords in SQLite are renamed: ISNULL(a, b) is IFNULL(a, b),
+// LEFT and RIGHT are LEFTSTR and RIGHTSTR. Quoted literals and comments are left as they are.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-// GETDATE, ISNULL, DATETEXT (a date in one of the server's text styles),
+// GETDATE, DATETEXT (a date in one of the server's text styles),
 // DATEVALUE (any accepted date text to the stored form), DATEADD, DATEDIFF,
 // YEAR, MONTH, DAY, LEFT, RIGHT, LEN, CHARINDEX, SPACE, RAISERROR.
 #include "sqlfunctions.h"
@@ -40,11 +40,6 @@ void getdate(sqlite3_context *ctx, int, sqlite3_value **)
 {
     auto *clock = static_cast<ServerClock *>(sqlite3_user_data(ctx));
     resultText(ctx, values::formatDateTime(clock->now(), DateForm::Storage));
-}
-
-void isnull(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
 
 // DATETEXT(date, style[, maxLength]): 101 mm/dd/yyyy, 109 the long server
@@ -240,7 +235,6 @@ void registerAll(sqlite3 *db, std::shared_ptr<ServerClock> clock)
     const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     // The connection keeps the clock alive through its options.
     sqlite3_create_function_v2(db, "GETDATE", 0, SQLITE_UTF8, clock.get(), &getdate, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "ISNULL", 2, det, nullptr, &isnull, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "DATETEXT", 2, det, nullptr, &datetext, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "DATETEXT", 3, det, nullptr, &datetext, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "DATEVALUE", 1, det, nullptr, &datevalue, nullptr, nullptr, nullptr);
@@ -249,8 +243,8 @@ void registerAll(sqlite3 *db, std::shared_ptr<ServerClock> clock)
     sqlite3_create_function_v2(db, "YEAR", 1, det, nullptr, &datepart<0>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "MONTH", 1, det, nullptr, &datepart<1>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "DAY", 1, det, nullptr, &datepart<2>, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "LEFT", 2, det, nullptr, &leftFn, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db, "RIGHT", 2, det, nullptr, &rightFn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "LEFTSTR", 2, det, nullptr, &leftFn, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "RIGHTSTR", 2, det, nullptr, &rightFn, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "LEN", 1, det, nullptr, &lenFn, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "CHARINDEX", 2, det, nullptr, &charindex, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "SPACE", 1, det, nullptr, &space, nullptr, nullptr, nullptr);

@@ -1,0 +1,1 @@
+-- The BILLING database; its tables come with the screens that use them.

@@ -1,0 +1,1 @@
+-- The LABORATORY database; its tables come with the screens that use them.

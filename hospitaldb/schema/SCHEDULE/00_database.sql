@@ -1,0 +1,1 @@
+-- The SCHEDULE database; its tables come with the screens that use them.

@@ -1,0 +1,127 @@
+#include "fixture.h"
+#include "platform/data/databaseerror.h"
+#include "platform/values/datetimes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProcedureTest : ::testing::Test
+{
+    DataFixture fx;
+    std::unique_ptr<SqliteConnection> db;
+
+    void SetUp() override
+    {
+        fx.catalogue->addSql(QStringLiteral("STATION..sp_SaveNote"), QStringLiteral(R"(-- params: @IDNum, @Note, @Stamp datetime, @Qty number
+INSERT INTO STATION.tbNotes (IDNum, Note, Stamp, Qty) VALUES (@IDNum, @Note, @Stamp, @Qty);
+SELECT COUNT(*) AS Total FROM STATION.tbNotes WHERE IDNum = @IDNum;
+)"));
+        fx.catalogue->addSql(QStringLiteral("STATION..sp_GetNotes"), QStringLiteral(R"(-- params: @IDNum
+SELECT Note, Stamp, DATETEXT(Stamp, 109, 27) AS Stamp109 FROM STATION..tbNotes WHERE IDNum = @IDNum ORDER BY Stamp)"));
+        fx.catalogue->addSql(QStringLiteral("STATION..sp_Broken"), QStringLiteral(R"(-- params: @IDNum
+INSERT INTO STATION.tbNotes (IDNum, Note) VALUES (@IDNum, 'first');
+SELECT RAISERROR('The room was already taken.');
+)"));
+        fx.catalogue->addNative(QStringLiteral("STATION..sp_Next"), QStringLiteral("@IDNum"),
+                                [](ProcedureContext &ctx, const ValueList &args) {
+                                    Recordset rs = ctx.query(QStringLiteral("SELECT COUNT(*) + 1 AS NextNo FROM STATION.tbNotes WHERE IDNum = ?"), {args[0]});
+                                    if (rs.field(0).toInteger() > 2)
+                                        throw DatabaseError(QStringLiteral("No more numbers."));
+                                    return rs;
+                                });
+        db = fx.open();
+        db->executeScript(QStringLiteral("CREATE TABLE STATION.tbNotes (IDNum TEXT, Note TEXT, Stamp DATETIME, Qty REAL)"));
+    }
+};
+
+} // namespace
+
+TEST_F(ProcedureTest, ArgumentsBindByNameInTheirDeclaredOrderAndTypes)
+{
+    const Recordset rs = db->call(QStringLiteral("STATION..sp_SaveNote"),
+                                  {Value("123B"), Value("note"), Value("12/31/2026 11:59:59 PM"), Value("2.5")});
+    EXPECT_EQ(rs.field(u"Total").toInteger(), 1);
+    const Recordset back = db->call(QStringLiteral("Station..sp_GetNotes"), {Value("123B")});
+    ASSERT_EQ(back.recordCount(), 1);
+    EXPECT_EQ(back.field(u"Stamp").toDateTime(), values::makeDateTime(2026, 12, 31, 23, 59, 59));
+    EXPECT_EQ(back.field(u"Stamp").kind(), Value::Kind::DateTime);
+    EXPECT_EQ(back.field(u"Stamp109").toString(), QStringLiteral("Dec 31 2026 11:59:59:000PM"));
+    const Recordset raw = db->execute(QStringLiteral("SELECT Stamp, Qty FROM STATION..tbNotes"));
+    EXPECT_EQ(raw.field(1).kind(), Value::Kind::Real);
+    EXPECT_EQ(raw.field(1).toDouble(), 2.5);
+}
+
+TEST_F(ProcedureTest, BadCallsFailWithTheProcedureNamed)
+{
+    struct Case { QString name; ValueList args; const char *expected; } cases[] = {
+        {QStringLiteral("STATION..sp_Missing"), {}, "Could not find stored procedure 'STATION..sp_Missing'."},
+        {QStringLiteral("STATION..sp_SaveNote"), {Value("1")},
+         "Procedure or function 'STATION..sp_SaveNote' expects parameter '@Note', which was not supplied."},
+        {QStringLiteral("STATION..sp_GetNotes"), {Value("1"), Value("2")},
+         "Procedure or function STATION..sp_GetNotes has too many arguments specified."},
+        {QStringLiteral("STATION..sp_SaveNote"), {Value("1"), Value("n"), Value("yesterday"), Value(1)},
+         "Procedure STATION..sp_SaveNote: @Stamp cannot take 'yesterday' as a date-time."},
+        {QStringLiteral("STATION..sp_SaveNote"), {Value("1"), Value("n"), Value(), Value("abc")},
+         "Procedure STATION..sp_SaveNote: @Qty cannot take 'abc' as a number."},
+        {QStringLiteral("STATION..sp_Broken"), {Value("1")}, "Procedure STATION..sp_Broken: The room was already taken."},
+    };
+    for (const auto &c : cases) {
+        try {
+            db->call(c.name, c.args);
+            ADD_FAILURE() << "no failure for " << c.expected;
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.expected));
+        }
+    }
+    // The failing procedure left nothing of its first statement behind.
+    EXPECT_EQ(db->execute(QStringLiteral("SELECT COUNT(*) FROM STATION.tbNotes")).field(0).toInteger(), 0);
+}
+
+TEST_F(ProcedureTest, NativeProceduresRunInsideTheCallersTransaction)
+{
+    EXPECT_EQ(db->call(QStringLiteral("STATION..sp_Next"), {Value("9")}).field(u"NextNo").toInteger(), 1);
+    {
+        Transaction t(*db);
+        db->call(QStringLiteral("STATION..sp_SaveNote"), {Value("9"), Value("a"), Value(), Value(1)});
+        EXPECT_EQ(db->call(QStringLiteral("STATION..sp_Next"), {Value("9")}).field(0).toInteger(), 2);
+    } // rolled back
+    EXPECT_EQ(db->call(QStringLiteral("STATION..sp_Next"), {Value("9")}).field(0).toInteger(), 1);
+    db->call(QStringLiteral("STATION..sp_SaveNote"), {Value("9"), Value("a"), Value(), Value(1)});
+    db->call(QStringLiteral("STATION..sp_SaveNote"), {Value("9"), Value("b"), Value(), Value(1)});
+    try {
+        db->call(QStringLiteral("STATION..sp_Next"), {Value("9")});
+        ADD_FAILURE();
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Procedure STATION..sp_Next: No more numbers."));
+    }
+}
+
+TEST(ProcedureCatalogue, ReadsParameterHeaders)
+{
+    const auto params = ProcedureCatalogue::parseParameterList(QStringLiteral(" @A, @B datetime ,@C bit, @D money"));
+    ASSERT_EQ(params.size(), 4);
+    EXPECT_EQ(params[1].name, QStringLiteral("@B"));
+    EXPECT_EQ(params[1].type, ProcedureParameter::Type::DateTime);
+    EXPECT_EQ(params[2].type, ProcedureParameter::Type::Bit);
+    EXPECT_EQ(params[3].type, ProcedureParameter::Type::Number);
+    EXPECT_TRUE(ProcedureCatalogue::parseParameterList(QStringLiteral("(none)")).isEmpty());
+    EXPECT_THROW(ProcedureCatalogue::parseParameterList(QStringLiteral("A")), std::invalid_argument);
+    EXPECT_THROW(ProcedureCatalogue::parseParameterList(QStringLiteral("@A blob")), std::invalid_argument);
+    ProcedureCatalogue c;
+    EXPECT_THROW(c.addSql(QStringLiteral("X..y"), QStringLiteral("SELECT 1")), std::invalid_argument);
+    c.addSql(QStringLiteral("X..y"), QStringLiteral("-- params:\nSELECT 1"));
+    EXPECT_THROW(c.addSql(QStringLiteral("x..Y"), QStringLiteral("-- params:\nSELECT 1")), std::invalid_argument);
+}
+
+TEST_F(ProcedureTest, UnknownParameterInABodyIsReported)
+{
+    fx.catalogue->addSql(QStringLiteral("STATION..sp_Typo"), QStringLiteral("-- params: @IDNum\nSELECT * FROM STATION.tbNotes WHERE IDNum = @IdNumber"));
+    auto fresh = fx.open();
+    try {
+        fresh->call(QStringLiteral("STATION..sp_Typo"), {Value("1")});
+        ADD_FAILURE();
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Procedure STATION..sp_Typo: uses @IdNumber, which is not one of its parameters."));
+    }
+}
