@@ -176,6 +176,7 @@ void Reader::read(const QJsonObject &root)
     QFont base(QStringLiteral("Liberation Sans"));
     base.setPixelSize(9 * 20);
     base.setHintingPreference(QFont::PreferNoHinting);
+    base.setStyleStrategy(QFont::PreferNoShaping);
     m_defaultFont = readFont(object(root, "font", QString()), QStringLiteral("font"), base);
 
     readParameters(root.value(u"parameters"));

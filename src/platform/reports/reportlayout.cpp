@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace reports {
 
@@ -55,12 +56,53 @@ bool lessThan(const Value &a, const Value &b)
     return a.toString() < b.toString();
 }
 
+// Rows sorted by date repeat the same date down a column, and formatting is
+// most of a band's cost, so each field remembers the text of its last value.
+class FormatMemo
+{
+public:
+    QString formatted(const TemplatePart &part, const Value &value)
+    {
+        if (part.format == ValueFormat::None)
+            return formatValue(value, part.format);
+        Entry &e = m_entries[&part];
+        // A date format shows the same text for every time of one day.
+        const bool byDay = value.kind() == Value::Kind::DateTime
+                           && (part.format == ValueFormat::Date || part.format == ValueFormat::ShortDate
+                               || part.format == ValueFormat::LongDate);
+        const QDate day = byDay ? value.toDateTime().date() : QDate();
+        const bool same = e.valid && (byDay ? e.day == day : (!e.day.isValid() && e.value == value));
+        if (!same) {
+            e.text = formatValue(value, part.format);
+            e.value = byDay ? Value() : value;
+            e.day = day;
+            e.valid = true;
+        }
+        return e.text;
+    }
+
+private:
+    struct Entry
+    {
+        Value value;
+        QDate day; // valid: the entry is for a date format and this day
+        QString text;
+        bool valid = false;
+    };
+    std::unordered_map<const TemplatePart *, Entry> m_entries;
+};
+
 class BandContext final : public TemplateContext
 {
 public:
-    BandContext(const Scope &scope, int row, int begin, int end, const QDateTime &printTime)
-        : m_scope(scope), m_row(row), m_begin(begin), m_end(end), m_printTime(printTime)
+    BandContext(const Scope &scope, int row, int begin, int end, const QDateTime &printTime, FormatMemo &memo)
+        : m_scope(scope), m_row(row), m_begin(begin), m_end(end), m_printTime(printTime), m_memo(memo)
     {
+    }
+
+    QString formatted(const TemplatePart &part, const Value &value) const override
+    {
+        return m_memo.formatted(part, value);
     }
 
     Value field(int slot) const override { return m_row < 0 ? Value() : m_scope.value(m_row, slot); }
@@ -106,6 +148,7 @@ private:
     const Scope &m_scope;
     int m_row, m_begin, m_end;
     const QDateTime &m_printTime;
+    FormatMemo &m_memo;
 };
 
 // The lines a text breaks into at a width, words kept whole where they fit.
@@ -163,7 +206,7 @@ public:
 private:
     BandContext context(const Scope &scope, int row, int begin, int end) const
     {
-        return BandContext(scope, row, begin, end, m_printTime);
+        return BandContext(scope, row, begin, end, m_printTime, m_memo);
     }
 
     // The main report's row a page band shows: the row the page starts with
@@ -458,6 +501,7 @@ private:
     ReportDocument &m_doc;
     const Scope *m_main = nullptr;
     QDateTime m_printTime;
+    mutable FormatMemo m_memo;
     double m_bodyBottom = 0;
     double m_y = 0;
     bool m_pageHasBody = false;

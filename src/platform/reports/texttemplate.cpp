@@ -220,7 +220,9 @@ QString TextTemplate::evaluate(const TemplateContext &context) const
             const Value v = context.field(p.slot);
             if (m_parts.size() == 1 && p.format == ValueFormat::None && v.kind() == Value::Kind::Text)
                 return v.toString(); // the common case: shares the cell's text
-            out += formatValue(v, p.format);
+            if (m_parts.size() == 1)
+                return context.formatted(p, v);
+            out += context.formatted(p, v);
             break;
         }
         case TemplatePart::Kind::Parameter:

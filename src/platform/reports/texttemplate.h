@@ -50,6 +50,12 @@ public:
     virtual QString title() const = 0;
     virtual Value printDate() const = 0;
     virtual int record() const = 0;
+    // The text of a value in a part's format; a context may remember texts
+    // it made before.
+    virtual QString formatted(const TemplatePart &part, const Value &value) const
+    {
+        return formatValue(value, part.format);
+    }
 };
 
 class TextTemplate
