@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace reports {
 
@@ -66,7 +67,8 @@ private:
             fail(where, QStringLiteral("\"%1\" must be an object").arg(QLatin1StringView(key)));
         return v.toObject();
     }
-    static double number(const QJsonObject &o, const char *key, const QString &where, std::optional<double> fallback)
+    template <typename T>
+    static T scalar(const QJsonObject &o, const char *key, const QString &where, std::optional<T> fallback)
     {
         const QJsonValue v = o.value(QLatin1StringView(key));
         if (v.isUndefined()) {
@@ -74,21 +76,21 @@ private:
                 fail(where, QStringLiteral("\"%1\" is missing").arg(QLatin1StringView(key)));
             return *fallback;
         }
-        if (!v.isDouble())
-            fail(where, QStringLiteral("\"%1\" must be a number").arg(QLatin1StringView(key)));
-        return v.toDouble();
+        constexpr bool isNumber = std::is_same_v<T, double>;
+        if (isNumber ? !v.isDouble() : !v.isString())
+            fail(where, QStringLiteral("\"%1\" must be %2").arg(QLatin1StringView(key), isNumber ? "a number" : "a text"));
+        if constexpr (isNumber)
+            return v.toDouble();
+        else
+            return v.toString();
+    }
+    static double number(const QJsonObject &o, const char *key, const QString &where, std::optional<double> fallback)
+    {
+        return scalar<double>(o, key, where, fallback);
     }
     static QString text(const QJsonObject &o, const char *key, const QString &where, std::optional<QString> fallback)
     {
-        const QJsonValue v = o.value(QLatin1StringView(key));
-        if (v.isUndefined()) {
-            if (!fallback)
-                fail(where, QStringLiteral("\"%1\" is missing").arg(QLatin1StringView(key)));
-            return *fallback;
-        }
-        if (!v.isString())
-            fail(where, QStringLiteral("\"%1\" must be a text").arg(QLatin1StringView(key)));
-        return v.toString();
+        return scalar<QString>(o, key, where, std::move(fallback));
     }
     static bool flag(const QJsonObject &o, const char *key, const QString &where)
     {

@@ -225,25 +225,20 @@ private:
         placePageHeader();
     }
 
-    void placePageHeader()
-    {
-        std::vector<ReportPageItem> items;
-        for (const ReportBandSection &section : m_def.pageHeader.sections) {
-            const double h = materialize(section, pageContext(m_mainRow), items);
-            append(items, 0, m_y);
-            m_y += h;
-        }
-    }
+    void placePageHeader() { m_y = placePageBand(m_def.pageHeader, m_mainRow, m_y); }
 
-    void finishPage()
+    void finishPage() { placePageBand(m_def.pageFooter, m_lastMainRow, m_bodyBottom); }
+
+    // Page bands go where they belong whatever room is left; gives the y below.
+    double placePageBand(const ReportBand &band, int row, double y)
     {
-        double y = m_bodyBottom;
         std::vector<ReportPageItem> items;
-        for (const ReportBandSection &section : m_def.pageFooter.sections) {
-            const double h = materialize(section, pageContext(m_lastMainRow), items);
+        for (const ReportBandSection &section : band.sections) {
+            const double h = materialize(section, pageContext(row), items);
             append(items, 0, y);
             y += h;
         }
+        return y;
     }
 
     void breakPage()
