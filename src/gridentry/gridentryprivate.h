@@ -1,0 +1,89 @@
+// The inside of GridEntry, shared by the files that implement its members.
+#pragma once
+
+#include "entryeditor.h"
+#include "flexgrid.h"
+#include "moravel/gridentry.h"
+
+class QDateEdit;
+class QPushButton;
+
+namespace Moravel {
+
+class GridEntry::Private : public EditorHooks
+{
+public:
+    explicit Private(GridEntry *q);
+
+    class Scope
+    {
+    public:
+        explicit Scope(Private *d);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        Private *m_d;
+    };
+
+    // --- settings tables ---
+    QString setting(const FlexGrid *table, int index, int column) const;
+    void putSetting(FlexGrid *table, int index, int column, const QString &text);
+    int numericSetting(int col, int column) const;
+    void followColumnCount(int count);
+
+    // --- placement and navigation ---
+    void placementGuard();
+    void putTextBox();
+    void vanish(bool visible);
+    bool handFocusToGrid();
+    void gridFocusArrived(Qt::FocusReason reason);
+    void applyPendingMoves();
+    void onScroll();
+
+    // --- input ---
+    void commit();
+    void onEditorChange();
+    void step(int delta);
+
+    // EditorHooks
+    void editorKeyDown(int &keyCode, int &shift) override;
+    void editorKeyPress(int &keyAscii) override;
+    void editorDoubleClicked() override;
+    void editorFocusLost(Qt::FocusReason reason) override;
+    bool editorUpperCases() const override;
+
+    bool hasCells() const { return grid->rows() > 0 && grid->cols() > 0; }
+    int gridLeftTwips() const { return grid->x() * kTwipsPerPixel; }
+    int gridTopTwips() const { return grid->y() * kTwipsPerPixel; }
+    float toScaleX(float twips) const;
+    float toScaleY(float twips) const;
+    void notify(const char *name) { emit q->propertyChanged(QString::fromLatin1(name)); }
+
+    GridEntry *q;
+    FlexGrid *grid = nullptr;
+    QPushButton *button = nullptr;
+    UpDownControl *upDown = nullptr;
+    FlexGrid *values = nullptr;
+    EntryEditor *editor = nullptr;
+    FlexGrid *rowFlags = nullptr;
+    QDateEdit *datePicker = nullptr;
+
+    enumUpdate updateGrid = Update_Immediately;
+    bool busy = false;
+    bool up = false, down = false, left = false, right = false;
+    bool decimal = false;
+    int colPosTwips = 0, rowPosTwips = 0;
+    int savedCol = 0, savedRow = 0;
+    bool causesValidation = true;
+    float scaleWidth = -1, scaleHeight = -1; // < 0: twips
+
+    int depth = 0;
+    bool arrivalPending = false;
+    bool handingFocus = false;
+    bool ownScroll = false;
+    bool validationRefused = false;
+};
+
+} // namespace Moravel
