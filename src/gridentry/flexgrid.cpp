@@ -182,6 +182,12 @@ void FlexGrid::setCol(int col)
 
 void FlexGrid::setCurrentCell(int row, int col, bool raiseEvents)
 {
+    struct Batch
+    {
+        FlexGrid *grid;
+        explicit Batch(FlexGrid *g) : grid(g) { emit grid->batchBegun(); }
+        ~Batch() { emit grid->batchEnded(); }
+    } batch(this);
     const bool moved = row != m_row || col != m_col;
     const bool selectionMoved = m_rowSel != row || m_colSel != col;
     if (moved && raiseEvents)

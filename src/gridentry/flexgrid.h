@@ -157,6 +157,10 @@ signals:
     void mouseMove(int &button, int &shift, float &x, float &y);
     void mouseUp(int &button, int &shift, float &x, float &y);
     void focusArrived(Qt::FocusReason reason);
+    // Around a change of the current cell, whose several events make one
+    // step for whoever listens.
+    void batchBegun();
+    void batchEnded();
     // Row or column count changed; index and count of the rows added (count
     // > 0) or removed (count < 0).
     void rowsChanged(int index, int count);

@@ -73,13 +73,18 @@ GridEntry::Private::Scope::Scope(Private *d)
 
 GridEntry::Private::Scope::~Scope()
 {
-    if (--m_d->depth == 0 && m_d->arrivalPending) {
-        m_d->arrivalPending = false;
+    m_d->leaveHandler();
+}
+
+void GridEntry::Private::leaveHandler()
+{
+    if (--depth == 0 && arrivalPending) {
+        arrivalPending = false;
         try {
-            m_d->applyPendingMoves();
+            applyPendingMoves();
         } catch (const GridEntryError &) {
-            // A destructor cannot pass the error on; the grid keeps the
-            // state it reached.
+            // Called from a destructor, which cannot pass the error on; the
+            // grid keeps the state it reached.
         }
     }
 }
@@ -157,6 +162,8 @@ GridEntry::GridEntry(QWidget *parent)
     connect(d->grid, &FlexGrid::colsChanged, this, [this] { d->followColumnCount(d->grid->cols()); });
     connect(d->grid, &FlexGrid::rowsChanged, this, [this] { d->rowFlags->setRows(d->grid->rows()); });
 
+    connect(d->grid, &FlexGrid::batchBegun, this, [this] { ++d->depth; });
+    connect(d->grid, &FlexGrid::batchEnded, this, [this] { d->leaveHandler(); });
     connect(d->grid, &FlexGrid::clicked, this, [this] {
         Private::Scope scope(d);
         emit click();
@@ -475,7 +482,8 @@ void GridEntry::controlsAppear(bool visible)
 
 void GridEntry::Private::gridFocusArrived(Qt::FocusReason reason)
 {
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    // A popup closing gives the focus back; that is no arrival.
+    if (reason == Qt::PopupFocusReason)
         return;
     if (validationRefused) {
         QTimer::singleShot(0, editor, [this] { editor->setFocus(Qt::OtherFocusReason); });

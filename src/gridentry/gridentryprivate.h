@@ -27,6 +27,8 @@ public:
         Private *m_d;
     };
 
+    void leaveHandler();
+
     // --- settings tables ---
     QString setting(const FlexGrid *table, int index, int column) const;
     void putSetting(FlexGrid *table, int index, int column, const QString &text);

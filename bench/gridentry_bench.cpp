@@ -1,0 +1,85 @@
+// Typing cells through GridEntry's editor against writing the same cells
+// straight into the grid: what the editor's keys, filters, events and
+// placement cost per cell.
+#include <moravel/gridentry.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCells = 1000;
+
+struct Window
+{
+    Window()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 300);
+        grid = new Moravel::GridEntry(window.get());
+        grid->setGeometry(0, 0, 400, 300);
+        grid->setCols(3);
+        grid->setRows(kCells + 1);
+        grid->colFormat(1, Moravel::GridEntry::Currency_Format);
+        grid->colMaxLength(1, 8);
+        grid->setUpdateGrid(Moravel::GridEntry::Update_Verify);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        (void)QTest::qWaitForWindowActive(window.get(), 1000);
+    }
+    std::unique_ptr<QWidget> window;
+    Moravel::GridEntry *grid = nullptr;
+};
+
+void typedThroughTheEditor(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state) {
+        for (int r = 1; r <= kCells; ++r) {
+            w.grid->setRow(r);
+            w.grid->setCol(1);
+            w.grid->putTextBox();
+            QWidget *editor = QApplication::focusWidget();
+            QTest::keyClicks(editor, QStringLiteral("12.5"));
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        benchmark::DoNotOptimize(w.grid->textMatrix(kCells, 1));
+    }
+    state.SetItemsProcessed(state.iterations() * kCells);
+}
+
+void setDirectlyOnTheGrid(benchmark::State &state)
+{
+    Window w;
+    // Two texts in turn, so every write really changes the cell.
+    const QString texts[] = {QStringLiteral("12.50"), QStringLiteral("13.50")};
+    int turn = 0;
+    for (auto _ : state) {
+        const QString &text = texts[turn++ % 2];
+        for (int r = 1; r <= kCells; ++r)
+            w.grid->setTextMatrix(r, 1, text);
+        benchmark::DoNotOptimize(w.grid->textMatrix(kCells, 1));
+    }
+    state.SetItemsProcessed(state.iterations() * kCells);
+}
+
+} // namespace
+
+BENCHMARK(setDirectlyOnTheGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(typedThroughTheEditor)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
