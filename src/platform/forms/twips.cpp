@@ -1,0 +1,39 @@
+#include "twips.h"
+
+#include <QWidget>
+
+namespace forms {
+
+int twipsToPixels(int twips)
+{
+    // Rounds half away from zero, so negative offsets mirror positive ones.
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+
+int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void placeTwips(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+void resizeTwips(QWidget *control, int width, int height)
+{
+    control->resize(twipsToPixels(width), twipsToPixels(height));
+}
+
+int leftTwips(const QWidget *control) { return pixelsToTwips(control->x()); }
+int topTwips(const QWidget *control) { return pixelsToTwips(control->y()); }
+int widthTwips(const QWidget *control) { return pixelsToTwips(control->width()); }
+int heightTwips(const QWidget *control) { return pixelsToTwips(control->height()); }
+
+} // namespace forms
