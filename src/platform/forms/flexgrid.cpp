@@ -667,12 +667,16 @@ QPair<int, int> FlexGrid::cellAtViewport(const QPoint &pos) const
 
 int FlexGrid::colPos(int col) const
 {
-    return col >= 0 && col < cols() ? forms::pixelsToTwips(colLeftPixels(col)) : 0;
+    if (col < 0 || col >= cols())
+        return 0;
+    return forms::pixelsToTwips(viewport()->geometry().left() + colLeftPixels(col));
 }
 
 int FlexGrid::rowPos(int row) const
 {
-    return row >= 0 && row < rows() ? forms::pixelsToTwips(rowTopPixels(row)) : 0;
+    if (row < 0 || row >= rows())
+        return 0;
+    return forms::pixelsToTwips(viewport()->geometry().top() + rowTopPixels(row));
 }
 
 int FlexGrid::cellWidth() const

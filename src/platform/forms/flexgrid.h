@@ -170,7 +170,8 @@ public:
     // The cell under a point of the grid widget; {-1, -1} outside the cells.
     QPair<int, int> cellAt(const QPoint &pos) const;
 
-    // ---- Geometry: twips from the top-left corner of the cell area
+    // ---- Geometry: twips from the grid's own top-left corner (its border
+    // included), as scrolled: grid left + colPos(c) is where column c is drawn
     int colPos(int col) const;
     int rowPos(int row) const;
     int cellLeft() const { return colPos(m_col); }

@@ -287,8 +287,8 @@ TEST(FlexGrid, CellGeometryFollowsScrollingForAnEditorOverTheCell)
 
     const QRect first = grid.cellRect(5, 1);
     EXPECT_EQ(first.left() - grid.viewport()->x(), forms::twipsToPixels(300));
-    EXPECT_EQ(grid.colPos(1), forms::pixelsToTwips(first.left() - grid.viewport()->x()));
-    EXPECT_EQ(grid.rowPos(5), forms::pixelsToTwips(first.top() - grid.viewport()->y()));
+    EXPECT_EQ(grid.colPos(1), forms::pixelsToTwips(first.left()));
+    EXPECT_EQ(grid.rowPos(5), forms::pixelsToTwips(first.top()));
 
     QSignalSpy scrolled(&grid, &FlexGrid::scrolled);
     grid.setTopRow(4);
