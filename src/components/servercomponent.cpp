@@ -1,0 +1,21 @@
+#include "servercomponent.h"
+
+#include "componenterror.h"
+
+ServerComponent::ServerComponent(ComponentFactory &factory, QString progId, QString serverName)
+    : Component(factory, std::move(progId), std::move(serverName))
+{
+}
+
+void ServerComponent::Class_Terminate()
+{
+    trace("Class_Terminate");
+    m_terminated = true;
+}
+
+void ServerComponent::requireAlive(const char *member) const
+{
+    if (m_terminated)
+        throw ComponentError(QStringLiteral("%1 cannot serve %2: the object has been terminated.")
+                                 .arg(progId(), QString::fromLatin1(member)));
+}
