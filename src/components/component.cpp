@@ -1,5 +1,6 @@
 #include "component.h"
 
+#include "componentconnection.h"
 #include "componenterror.h"
 #include "componentfactory.h"
 
@@ -13,6 +14,22 @@ void Component::trace(const char *member) const { m_factory.faults().note(m_prog
 bool Component::plannedFalse(const char *member) const
 {
     return m_factory.faults().answersFalse(m_progId, QString::fromLatin1(member));
+}
+
+bool Component::acceptConnectionString(const char *member, const QString &connectionString)
+{
+    trace(member);
+    if (plannedFalse(member) || !components::canOpen(connectionString))
+        return false;
+    m_connectionString = connectionString;
+    m_initialised = true;
+    return true;
+}
+
+QString Component::connectionString(const char *member, const char *initialiser) const
+{
+    requireInitialised(member, initialiser);
+    return m_connectionString;
 }
 
 void Component::requireInitialised(const char *member, const char *initialiser) const

@@ -34,10 +34,16 @@ protected:
     void setInitialised(bool on) { m_initialised = on; }
     // Raises the component's "not initialised" error unless it is.
     void requireInitialised(const char *member, const char *initialiser) const;
+    // The initialising member of a component handed a connection string:
+    // False when a test planned it or the string names no database.
+    bool acceptConnectionString(const char *member, const QString &connectionString);
+    // The string accepted; raises before.
+    QString connectionString(const char *member, const char *initialiser) const;
 
 private:
     ComponentFactory &m_factory;
     QString m_progId;
     QString m_serverName;
     bool m_initialised = false;
+    QString m_connectionString;
 };

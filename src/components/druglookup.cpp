@@ -1,7 +1,5 @@
 #include "druglookup.h"
 
-#include "componentconnection.h"
-
 namespace prjBastel {
 
 clsDrug::clsDrug(ComponentFactory &factory, const QString &serverName)
@@ -9,20 +7,6 @@ clsDrug::clsDrug(ComponentFactory &factory, const QString &serverName)
 {
 }
 
-bool clsDrug::InitConnect(const QString &connectionString)
-{
-    trace("InitConnect");
-    if (plannedFalse("InitConnect") || !components::canOpen(connectionString))
-        return false;
-    m_connectionString = connectionString;
-    setInitialised(true);
-    return true;
-}
-
-QString clsDrug::connectionString(const char *member) const
-{
-    requireInitialised(member, "InitConnect");
-    return m_connectionString;
-}
+bool clsDrug::InitConnect(const QString &connectionString) { return acceptConnectionString("InitConnect", connectionString); }
 
 } // namespace prjBastel

@@ -12,12 +12,6 @@ public:
     clsDrug(ComponentFactory &factory, const QString &serverName);
 
     bool InitConnect(const QString &connectionString);
-
-protected:
-    QString connectionString(const char *member) const;
-
-private:
-    QString m_connectionString;
 };
 
 } // namespace prjBastel

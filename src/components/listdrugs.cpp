@@ -31,7 +31,7 @@ void clsListDrugs::setDrugsORCSR(bool drugs)
 
 bool clsListDrugs::isInitialised() const { return !factory().classState(kSharedConnection).toString().isEmpty(); }
 
-QString clsListDrugs::connectionString(const char *member) const
+QString clsListDrugs::sharedConnectionString(const char *member) const
 {
     requireInitialised(member, "InitConnection");
     return factory().classState(kSharedConnection).toString();

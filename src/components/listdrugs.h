@@ -23,7 +23,8 @@ public:
     bool isInitialised() const override;
 
 protected:
-    QString connectionString(const char *member) const;
+    // The string the class was given, by this or another instance.
+    QString sharedConnectionString(const char *member) const;
 
 private:
     bool m_drugs = true;

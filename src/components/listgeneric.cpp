@@ -1,7 +1,5 @@
 #include "listgeneric.h"
 
-#include "componentconnection.h"
-
 namespace prjSelbrin {
 
 clsListGeneric::clsListGeneric(ComponentFactory &factory, const QString &serverName)
@@ -11,18 +9,7 @@ clsListGeneric::clsListGeneric(ComponentFactory &factory, const QString &serverN
 
 bool clsListGeneric::InitConnection(const QString &connectionString)
 {
-    trace("InitConnection");
-    if (plannedFalse("InitConnection") || !components::canOpen(connectionString))
-        return false;
-    m_connectionString = connectionString;
-    setInitialised(true);
-    return true;
-}
-
-QString clsListGeneric::connectionString(const char *member) const
-{
-    requireInitialised(member, "InitConnection");
-    return m_connectionString;
+    return acceptConnectionString("InitConnection", connectionString);
 }
 
 } // namespace prjSelbrin

@@ -13,12 +13,6 @@ public:
     clsListGeneric(ComponentFactory &factory, const QString &serverName);
 
     bool InitConnection(const QString &connectionString) override;
-
-protected:
-    QString connectionString(const char *member) const;
-
-private:
-    QString m_connectionString;
 };
 
 } // namespace prjSelbrin

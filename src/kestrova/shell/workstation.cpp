@@ -77,16 +77,22 @@ void Workstation::Create_CurrentUser()
     m_currentUser = m_factory->create<Halvex_User::clsCurrentuser>(QString::fromLatin1(Halvex_User::clsCurrentuser::kProgId));
 }
 
+// What start-up and the refresh both take from the settings row.
+void Workstation::readSharedSettings(const Recordset &row)
+{
+    HospitalSettings.HospitalCompany = row.field(u"Company").toString();
+    HospitalSettings.HospitalAddress = row.field(u"Address1").toString();
+    HospitalSettings.ListByGeneric = row.field(u"Bygeneric").toBool();
+    HospitalSettings.AppServerName = row.field(u"MTSServerName").toString();
+}
+
 void Workstation::Read_HospitalSettings()
 {
     const Recordset rs = connection().execute(QStringLiteral("Select * from PATIENT_DATA..tbhospitalinfo"));
     if (rs.isEof())
         return;
-    HospitalSettings.HospitalCompany = rs.field(u"Company").toString();
-    HospitalSettings.HospitalAddress = rs.field(u"Address1").toString();
+    readSharedSettings(rs);
     HospitalSettings.HospitalTIN = rs.field(u"TinNo").toString();
-    HospitalSettings.ListByGeneric = rs.field(u"Bygeneric").toBool();
-    HospitalSettings.AppServerName = rs.field(u"MTSServerName").toString();
     HospitalSettings.StationPrintFlag = rs.field(u"IsDRPrint").toBool();
 }
 
@@ -96,10 +102,7 @@ void Workstation::Get_HospitalInfo()
     const Recordset rs = connection().execute(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"));
     if (rs.isEof())
         return;
-    HospitalSettings.HospitalCompany = rs.field(u"Company").toString();
-    HospitalSettings.HospitalAddress = rs.field(u"Address1").toString();
-    HospitalSettings.ListByGeneric = rs.field(u"Bygeneric").toBool();
-    HospitalSettings.AppServerName = rs.field(u"MTSServerName").toString();
+    readSharedSettings(rs);
     HospitalSettings.StationPrintFlag = rs.field(u"IsNursePrint").toBool();
     HospitalSettings.HospitalPhone = rs.field(u"PhoneNum").toString();
     HospitalSettings.IsLBDirectCharging = rs.field(u"IsLBDirectCharging").toBool();

@@ -9,6 +9,7 @@
 // for one outside that time raises ComponentError instead of crashing.
 #pragma once
 
+#include "platform/data/recordset.h"
 #include "platform/values/value.h"
 
 #include <QDateTime>
@@ -226,6 +227,7 @@ public:
     void Get_HospitalInfo();
 
 private:
+    void readSharedSettings(const Recordset &row);
     bool askRepeatPosted(const QString &procedureText, const QString &admissionNumber, const QString &itemCode,
                          const QString &departmentCode);
 
