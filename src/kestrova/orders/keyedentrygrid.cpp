@@ -74,8 +74,8 @@ double pricedAmount(double quantity, double price)
 
 } // namespace
 
-KeyedEntryGrid::KeyedEntryGrid(EntryPolicy policy, Dialogs &dialogs, QWidget *container, QWidget *promptParent)
-    : QObject(container), m_policy(std::move(policy)), m_dialogs(dialogs)
+KeyedEntryGrid::KeyedEntryGrid(EntryPolicy policy, QWidget *container, QWidget *promptParent)
+    : QObject(container), m_policy(std::move(policy))
 {
     Q_ASSERT(container);
     m_grid = new FlexGrid(QStringLiteral("mshflexEntry"), container);
@@ -196,6 +196,10 @@ void KeyedEntryGrid::PutTextBox(int column, int row)
     const QString text = cell(row, column);
     if (m_editor->text() != text)
         setEditorText(text);
+    // Loading the editor is a change of its text even when the cell held what
+    // it already showed, so the prompt always names the column being edited.
+    if (m_policy.promptRule == PromptRule::OnTextChange)
+        setPrompt(column, false);
 }
 
 bool KeyedEntryGrid::ExcemptCol(int column) const
@@ -293,11 +297,11 @@ void KeyedEntryGrid::Delete_Click()
 {
     const int row = currentRow();
     if (!QualifiedRow(row)) {
-        m_dialogs.message(QStringLiteral("Row cannot be deleted because there are no entries yet."),
+        Dialogs::current().message(QStringLiteral("Row cannot be deleted because there are no entries yet."),
                           QStringLiteral("MESSAGE"), Dialogs::Icon::Information, Dialogs::Buttons::Ok);
         return;
     }
-    if (m_dialogs.message(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"),
+    if (Dialogs::current().message(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"),
                           Dialogs::Icon::Question, Dialogs::Buttons::YesNo)
         != Dialogs::Answer::Yes)
         return;
@@ -433,9 +437,9 @@ void KeyedEntryGrid::editorKeyDown(KeyDown &key)
     const std::optional<EditorKey> handled = editorKeyOf(key.key);
     if (!handled)
         return;
-    // Enter, Up and Down end here; Home, End, Left and Right then act on the
-    // editor's text as caret keys.
-    if (*handled == EditorKey::Enter || *handled == EditorKey::Up || *handled == EditorKey::Down)
+    // The moving keys end here; Left and Right then act on the editor's text
+    // as caret keys.
+    if (*handled != EditorKey::Left && *handled != EditorKey::Right)
         key.consume();
     try {
         handleKey(*handled);
@@ -618,9 +622,9 @@ void KeyedEntryGrid::Refresh_Editor()
     PutTextBox(currentColumn(), currentRow());
     if (!m_editor->isVisible())
         return;
+    m_editor->setFocus();
     if (m_policy.reloadSelectsAll)
         m_editor->selectAllText();
-    m_editor->setFocus();
 }
 
 void KeyedEntryGrid::Move_PrevColumn()
@@ -725,7 +729,10 @@ void KeyedEntryGrid::applyMaxLength()
     const EntryColumn *entry = columnAt(column);
     const int limit = (entry && column < kFirstSettinglessColumn) ? entry->maxLength : 0;
     const int shown = int(m_editor->text().size());
-    m_editor->setMaxLength(limit > 0 ? std::max(limit, shown) : 0);
+    const int wanted = limit > 0 ? std::max(limit, shown) : 0;
+    // Setting the limit resets the editor's selection, so only a change sets it.
+    if (m_editor->maxLength() != wanted)
+        m_editor->setMaxLength(wanted);
 }
 
 QString KeyedEntryGrid::rowNumber(int n) const
@@ -736,5 +743,5 @@ QString KeyedEntryGrid::rowNumber(int n) const
 
 void KeyedEntryGrid::say(const QString &text)
 {
-    m_dialogs.message(text, QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok);
+    Dialogs::current().message(text, QString(), Dialogs::Icon::None, Dialogs::Buttons::Ok);
 }

@@ -7,10 +7,10 @@
 // The one idea to hold: the engine knows nothing of the window it serves.
 // Everything the windows differ in is in the EntryPolicy; what only the
 // window can do (look a code up, name its departments) arrives through the
-// policy's hooks. The engine writes nothing to the database: a window's save
+// policy's hooks. Messages go through Dialogs::current(). The engine writes nothing to the database: a window's save
 // reads completeRows().
 //
-//     auto *entry = new KeyedEntryGrid(EntryPolicies::frmCharge(), dialogs, fraCharges, fraMessage);
+//     auto *entry = new KeyedEntryGrid(EntryPolicies::frmCharge(), fraCharges, fraMessage);
 //     forms::placeTwips(entry->grid(), 120, 240, 11295, 3600);
 //     entry->setUp();
 //     connect(cmdDelete, &QPushButton::clicked, entry, &KeyedEntryGrid::Delete_Click);
@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <array>
 
-class Dialogs;
 class FlexGrid;
 class KeyPreview;
 class QLabel;
@@ -40,7 +39,7 @@ public:
     // when none is given). Where the policy lets F3 delete rows, the engine
     // previews the keys of the container's window; a window that previews
     // keys of its own connects to keyPreview() rather than making another.
-    KeyedEntryGrid(EntryPolicy policy, Dialogs &dialogs, QWidget *container, QWidget *promptParent = nullptr);
+    KeyedEntryGrid(EntryPolicy policy, QWidget *container, QWidget *promptParent = nullptr);
     ~KeyedEntryGrid() override;
 
     const EntryPolicy &policy() const { return m_policy; }
@@ -118,7 +117,6 @@ private:
     void say(const QString &text);
 
     EntryPolicy m_policy;
-    Dialogs &m_dialogs;
     FlexGrid *m_grid = nullptr;
     TextBox *m_editor = nullptr;
     QLabel *m_prompt = nullptr;
