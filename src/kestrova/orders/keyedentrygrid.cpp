@@ -420,6 +420,10 @@ void KeyedEntryGrid::LeaveCell()
         return;
     const int row = currentRow();
     const int column = currentColumn();
+    // The grid holds the focus while the editor is away, so no other control
+    // of the window sees it come and go.
+    if (m_editor->hasFocus())
+        m_grid->setFocus();
     m_editor->hide();
     m_editor->setText(QString());
     if (column < m_policy.addRowLimitOnLeave && CompleteRow(row))

@@ -291,6 +291,7 @@ TEST_F(EntryWindow, KeySequencesMoveCommitAndOpenRowsAsEachFamilyDoes)
              {"{Down}{Down}", 3, 7, ""},
              {"{Down}", 3, 7, ""},
              {"{Home}", 3, 6, ""},
+             {"{Up}{Up}{Up}", 1, 6, "Y"},
          },
          7,
          {"|1001|COMPLETE BLOOD COUNT|1|350|HEM|Y|FASTING", "2|1002|URINALYSIS|1|150|CM|N|", "3|||||||"}},
@@ -516,6 +517,15 @@ TEST_F(EntryWindow, AnExemptCellTakenWithTheMouseHidesTheEditorButShowsItsPrompt
     EXPECT_FALSE(host->editor()->isVisible());
     EXPECT_EQ(host->prompt(), QString::fromUtf8(kAmountPrompt));
     EXPECT_EQ(QApplication::focusWidget(), host->grid());
+    // The grid's own keys move on; an editable cell brings the editor back.
+    testui::pressInFocus(Qt::Key_Left);
+    EXPECT_EQ(host->entry().currentColumn(), 5);
+    EXPECT_FALSE(host->editor()->isVisible());
+    testui::pressInFocus(Qt::Key_Left);
+    EXPECT_EQ(host->entry().currentColumn(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), host->editor());
+    expectEditorOnCell(1, 4);
+    testui::clickCell(*host->grid(), 1, 6);
     testui::clickCell(*host->grid(), 1, 4);
     EXPECT_TRUE(host->editor()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), host->editor());
@@ -642,6 +652,40 @@ TEST_F(EntryWindow, IgnoreLeavesOneBlankRowWithTheCursorInColumnOne)
         typeKeys(QStringLiteral("LB{Enter}L01{Enter}{Enter}"));
         EXPECT_EQ(host->grid()->textMatrix(2, 0), QStringLiteral(" 2"));
     }
+}
+
+TEST_F(EntryWindow, TheWindowsHooksSeeCommitsTypedKeysAndDeletedRows)
+{
+    host = std::make_unique<RequestHost>();
+    auto &request = static_cast<RequestHost &>(*host);
+    testui::showActive(request);
+    typeKeys(QStringLiteral("1001{Enter}y{Enter}{Enter}URI{Enter}"));
+    EXPECT_EQ(request.commits, (QList<QPair<int, int>>{{1, 1}, {1, 6}, {1, 7}, {2, 1}}));
+    EXPECT_EQ(request.keysTurned, 5 + 3) << "every typed character outside numeric columns";
+
+    // A refused commit is not reported.
+    dialogs.expectMessage(QStringLiteral("Can't Request the Same Examination!"), QStringLiteral("Message"),
+                          Icon::Exclamation);
+    typeKeys(QStringLiteral("{Enter}{Enter}1001{Enter}"));
+    EXPECT_EQ(request.commits.size(), 6);
+
+    typeKeys(QStringLiteral("{Up}{Up}"));
+    dialogs.expectMessage(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"),
+                          Icon::Question, Answer::Yes);
+    request.deleteButton()->click();
+    EXPECT_EQ(request.deletedCodes, QStringList{QStringLiteral("1001")});
+    EXPECT_EQ(rowText(request, 1, 2), QStringLiteral("1|1002|URINALYSIS"));
+}
+
+TEST_F(EntryWindow, ARowWithOnlyAHiddenCellFilledCanBeDeleted)
+{
+    open(HostKind::PHEntry);
+    host->entry().setCell(1, 8, QStringLiteral("12.5"));
+    EXPECT_TRUE(host->entry().QualifiedRow(1));
+    dialogs.expectMessage(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"),
+                          Icon::Question, Answer::Yes);
+    host->deleteButton()->click();
+    EXPECT_FALSE(host->entry().QualifiedRow(1));
 }
 
 // ---- The duplicate test ------------------------------------------------------------

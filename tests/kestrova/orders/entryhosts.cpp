@@ -135,6 +135,12 @@ RequestHost::RequestHost()
 
     EntryPolicy policy = EntryPolicies::frmRequest();
     policy.hooks.codeLookups[1] = [this](KeyedEntryGrid &g, int row) { return lookupExam(g, row); };
+    policy.hooks.deletingRow = [this](int row) { deletedCodes.append(values::trimBlanks(m_entry->cell(row, 1))); };
+    policy.hooks.committed = [this](int row, int column) { commits.append({row, column}); };
+    policy.hooks.allUppers = [this](int code) {
+        ++keysTurned;
+        return QChar(code).toUpper().unicode();
+    };
     finish(std::move(policy), fraReq, fraMessage, 60, 150, 11295, 3600);
     forms::placeTwips(m_entry->prompt(), 120, 240, 6960, 360);
     QFont font(QStringLiteral("Arial"));

@@ -48,6 +48,13 @@ class RequestHost : public EntryHost
 public:
     RequestHost();
 
+    // What the window's own hooks saw: the codes of the rows the delete
+    // button removed (the window drops their profile rows), each accepted
+    // commit as (row, column), and the keys its key-press component turned.
+    QStringList deletedCodes;
+    QList<QPair<int, int>> commits;
+    int keysTurned = 0;
+
 private:
     Commit lookupExam(KeyedEntryGrid &g, int row);
 };
