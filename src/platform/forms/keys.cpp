@@ -35,6 +35,14 @@ QKeyEvent withCharacter(const QKeyEvent *event, int code)
     return QKeyEvent(event->type(), key, event->modifiers(), text, event->isAutoRepeat(), ushort(event->count()));
 }
 
+bool firstSight(QKeyEvent *event, quint64 watcher)
+{
+    if (event->timestamp() & watcher)
+        return false;
+    event->setTimestamp(event->timestamp() | watcher);
+    return true;
+}
+
 void sendTab(QWidget *control)
 {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
@@ -71,12 +79,9 @@ protected:
         if (!widget || m_previews.isEmpty())
             return false;
         auto *ke = static_cast<QKeyEvent *>(event);
-        // Each event is offered once, at the widget it was aimed at: a key the
-        // widget ignores travels on to its parents as the same event, which
-        // then carries the mark.
-        if (ke->timestamp() & kOffered)
+        // Each stroke is offered once, at the widget it was aimed at.
+        if (!firstSight(ke, kPreviewWatcher))
             return false;
-        ke->setTimestamp(ke->timestamp() | kOffered);
         KeyPreview *preview = previewFor(widget);
         if (!preview)
             return false;
@@ -121,7 +126,6 @@ private:
         return true;
     }
 
-    static constexpr quint64 kOffered = quint64(1) << 62;
     QList<KeyPreview *> m_previews;
 };
 

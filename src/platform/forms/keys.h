@@ -49,6 +49,15 @@ int characterCode(const QKeyEvent *event);
 // The same event with another character: the key a filter put in its place.
 QKeyEvent withCharacter(const QKeyEvent *event, int code);
 
+// A key stroke the control does not take travels on to its parents as the
+// same event, and application-wide key watchers see it at each of them.
+// firstSight() marks the event for one watcher (one bit each, in the high
+// bits of its time stamp, which nothing else reads) and answers whether this
+// watcher sees it for the first time.
+inline constexpr quint64 kPreviewWatcher = quint64(1) << 62;
+inline constexpr quint64 kLockKeyWatcher = quint64(1) << 61;
+bool firstSight(QKeyEvent *event, quint64 watcher);
+
 // One Tab stroke on the control: the focus moves on in its window's tab
 // order, through the same path a typed Tab takes (key preview included).
 void sendTab(QWidget *control);

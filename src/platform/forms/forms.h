@@ -1,0 +1,57 @@
+// The control layer in one include, and where each control and event of the
+// screens comes from. Qt's own widgets serve wherever they behave as the
+// screens expect; a class of ours stands in only where they do not.
+//
+//   flex grid ................ FlexGrid (cells, format string, twips, events)
+//   check-box list ........... CheckList (lineClicked on every click)
+//   tab strip ................ TabStrip (tabClicked for clicks and code)
+//   text box ................. TextBox (keyDown, keyPress filter, Enter as Tab);
+//                              locked = setReadOnly(true); Change = textChanged
+//   multi-line or rich text .. QPlainTextEdit, QTextEdit (QTextCursor for formats)
+//   label, link label ........ Label (clicked, mouseMoved); plain QLabel otherwise
+//   control array ............ ControlArray<T> ("name(i)", one handler with index)
+//   frame .................... QGroupBox, QFrame
+//   option button ............ QRadioButton: Click = toggled(true)
+//   check box ................ QCheckBox: Click = toggled (also when code sets it)
+//   combo box ................ QComboBox: Click = currentIndexChanged
+//   date, date-time picker ... QDateEdit, QDateTimeEdit (displayFormat, minimum
+//                              and maximum date-times, calendarPopup)
+//   month calendar ........... QCalendarWidget (clicked(date))
+//   list view ................ QTreeWidget
+//   progress bar ............. QProgressBar
+//   status bar ............... StatusBar (panels from 1; time, date, lock keys)
+//   toolbar .................. ToolBar (buttonClicked, buttonMenuClicked by key)
+//   menus .................... QMenu/QAction: a hidden or disabled entry still
+//                              runs from code through its handler or trigger();
+//                              pop-ups through Dialogs::popupMenu
+//   MDI window list .......... forms::attachWindowList
+//   timer .................... Timer (setEnabled, tick() for tests)
+//   window ................... Form (load, unload), FormsRegistry (load on touch)
+//   message box, modal window  Dialogs::current()
+//
+// Events the screens rely on: a window's key preview (KeyPreview) sees keys
+// before the control; validation on leaving a box (forms::onValidate) can
+// keep the focus, skipped for controls marked with
+// forms::setCausesValidation(w, false); a grid raises leaveCell before
+// enterCell; key-down comes before key-press. Positions and sizes in twips
+// go through forms::placeTwips; colours written &H00BBGGRR& through
+// forms::bgrColor and forms::colorFromCode.
+#pragma once
+
+#include "checklist.h"
+#include "colors.h"
+#include "controlarray.h"
+#include "dialogs.h"
+#include "flexgrid.h"
+#include "form.h"
+#include "formsregistry.h"
+#include "keys.h"
+#include "label.h"
+#include "statusbar.h"
+#include "tabstrip.h"
+#include "textbox.h"
+#include "timer.h"
+#include "toolbar.h"
+#include "twips.h"
+#include "validation.h"
+#include "windowlist.h"

@@ -1,0 +1,23 @@
+#include "timer.h"
+
+Timer::Timer(const QString &name, int intervalMs, QObject *parent, std::function<void()> handler)
+    : QTimer(parent), m_handler(std::move(handler))
+{
+    setObjectName(name);
+    setInterval(intervalMs);
+    connect(this, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on)
+        start();
+    else
+        stop();
+}
+
+void Timer::tick()
+{
+    if (m_handler)
+        m_handler();
+}

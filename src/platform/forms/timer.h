@@ -1,0 +1,25 @@
+// A timer of a window: off until enabled, its tick an ordinary handler that
+// a test may run directly with tick(). Enabling starts the interval afresh;
+// it keeps ticking while a modal window is open, as every timer does.
+//
+//     tmrComm = new Timer("tmrComm", 5000, this, [this] { tmrComm_Timer(); });
+//     tmrComm->setEnabled(true);
+#pragma once
+
+#include <QTimer>
+#include <functional>
+
+class Timer : public QTimer
+{
+    Q_OBJECT
+public:
+    Timer(const QString &name, int intervalMs, QObject *parent, std::function<void()> handler);
+
+    void setEnabled(bool on);
+    bool isEnabled() const { return isActive(); }
+    // Runs the tick handler now, as the timer would.
+    void tick();
+
+private:
+    std::function<void()> m_handler;
+};
