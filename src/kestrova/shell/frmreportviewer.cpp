@@ -26,10 +26,15 @@ frmReportViewer::frmReportViewer(std::shared_ptr<const ReportDocument> report, P
 void frmReportViewer::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
-        load();
-    }
+    ensureLoaded();
+}
+
+void frmReportViewer::ensureLoaded()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    load();
 }
 
 void frmReportViewer::load()

@@ -28,6 +28,9 @@ public:
     void setShowGroupTree(bool on) { m_showGroupTree = on; }
     void setDirectPrint(bool on) { m_directPrint = on; }
 
+    // Runs Load once, if showing the window has not run it yet.
+    void ensureLoaded();
+
     // The viewer control's print and export.
     void printReport();
     void exportReport();

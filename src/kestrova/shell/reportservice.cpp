@@ -159,6 +159,7 @@ void ReportService::showViewer(std::shared_ptr<const ReportDocument> document, b
     // Closing any viewer releases the current report, as its window's
     // unload always did; nothing reads it between Open_Report and Show_Report.
     QObject::connect(viewer, &frmReportViewer::unloaded, m_lifetime.get(), [this] { releaseCurrentReport(); });
+    viewer->ensureLoaded();
     if (!m_setup.mdiArea) {
         viewer->setAttribute(Qt::WA_DeleteOnClose);
         viewer->showMaximized();

@@ -324,6 +324,7 @@ TEST(ReportServiceOnTheWorkstation, RunsReportsReadOnlyOnTheCurrentUsersDatabase
     write("Hospital_Info.RPT", "SELECT Address1 FROM PATIENT_DATA..tbHospitalInfo");
     write("Forget_Hospital.RPT", "DELETE FROM PATIENT_DATA..tbHospitalInfo RETURNING Address1");
     QMdiArea area;
+    area.show();
     ReportService service(t.ws().CurrentReport, reportServiceSetup(t.ws(), &area, folder.path()));
 
     service.Open_Report(QStringLiteral("\\Reports\\hospital_info.rpt"), {});
