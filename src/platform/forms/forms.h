@@ -22,7 +22,7 @@
 //   status bar ............... StatusBar (panels from 1; time, date, lock keys)
 //   toolbar .................. ToolBar (buttonClicked, buttonMenuClicked by key)
 //   menus .................... QMenu/QAction: a hidden or disabled entry still
-//                              runs from code through its handler or trigger();
+//                              runs from code through forms::runEntry();
 //                              pop-ups through Dialogs::popupMenu
 //   MDI window list .......... forms::attachWindowList
 //   timer .................... Timer (setEnabled, tick() for tests)
@@ -47,6 +47,7 @@
 #include "formsregistry.h"
 #include "keys.h"
 #include "label.h"
+#include "menus.h"
 #include "statusbar.h"
 #include "tabstrip.h"
 #include "textbox.h"
@@ -54,4 +55,3 @@
 #include "toolbar.h"
 #include "twips.h"
 #include "validation.h"
-#include "windowlist.h"

@@ -1,5 +1,7 @@
 #include "validation.h"
 
+#include "form.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -12,6 +14,16 @@ namespace forms {
 namespace {
 
 constexpr const char *kCausesValidation = "causesValidation";
+
+// The window a control belongs to: its screen, which for a child window of
+// the main window is not Qt's top-level window.
+const QWidget *screenOf(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (p->isWindow() || qobject_cast<const Form *>(p))
+            return p;
+    return w;
+}
 
 class FocusValidation : public QObject
 {
@@ -57,7 +69,7 @@ private:
         auto it = m_checks.constFind(old);
         if (it == m_checks.constEnd())
             return;
-        if (old->window() != now->window() || !causesValidation(now))
+        if (screenOf(old) != screenOf(now) || !causesValidation(now))
             return;
         const std::function<bool()> check = it.value();
         QPointer<QWidget> leaving(old);

@@ -1,11 +1,11 @@
 #include "platform/forms/colors.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/label.h"
+#include "platform/forms/menus.h"
 #include "platform/forms/statusbar.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/twips.h"
-#include "platform/forms/windowlist.h"
 #include "support/forms/controls.h"
 
 #include <QMdiArea>
@@ -169,4 +169,22 @@ TEST(WindowList, ListsTheOpenChildWindowsWithTheActiveOneTicked)
     EXPECT_TRUE(menu.actions()[1]->isChecked());
     menu.actions()[2]->trigger();
     EXPECT_EQ(area.activeSubWindow()->windowTitle(), "Clinical Procedure");
+}
+
+TEST(Menus, HiddenAndDisabledEntriesStillRunFromCode)
+{
+    QMenu menu("R&eports");
+    QStringList ran;
+    QAction *audit = menu.addAction("Audit Report", [&] { ran << "audit"; });
+    QAction *census = menu.addAction("Census Report", [&] { ran << "census"; });
+    menu.menuAction()->setVisible(false);
+    audit->setVisible(false);
+    census->setVisible(false);
+    census->setEnabled(false);
+    forms::runEntry(audit);
+    forms::runEntry(census);
+    EXPECT_EQ(ran, QStringList({"audit", "census"}));
+    EXPECT_FALSE(census->isEnabled()) << "it stays disabled";
+    menu.menuAction()->setEnabled(false);
+    EXPECT_TRUE(menu.isEnabled()) << "and the menu still pops up";
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/twips.h"
 #include "support/forms/controls.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -338,4 +339,47 @@ TEST(FlexGrid, TenThousandRowsFillAndReachTheirLastRow)
     EXPECT_EQ(grid.row(), 10000);
     EXPECT_TRUE(grid.rowIsVisible(10000));
     EXPECT_EQ(grid.textMatrix(10000, 2), "name 9999");
+}
+
+TEST(FlexGrid, EqualNeighboursMergeOnlyWhereTheRowOrColumnAllowsIt)
+{
+    const QColor line(255, 0, 0);
+    auto gridLineBetween = [&](FlexGrid &grid, int r1, int c1, int r2) {
+        QImage image(grid.size(), QImage::Format_RGB32);
+        grid.render(&image);
+        const QRect a = grid.cellRect(r1, c1);
+        // The pixel on the cell's right edge (its neighbour in the same row)
+        // or its bottom edge (the cell below), away from the text.
+        const QPoint p = r1 == r2 ? QPoint(a.right(), a.bottom() - 2) : QPoint(a.left() + 2, a.bottom());
+        return image.pixelColor(p) == line;
+    };
+    struct Case
+    {
+        FlexGrid::MergeCells mode;
+        bool mergeRow1, mergeCol2;
+        bool lineRight, lineDown;
+    } cases[] = {
+        {FlexGrid::MergeCells::Never, true, true, true, true},
+        {FlexGrid::MergeCells::Free, true, false, false, true},
+        {FlexGrid::MergeCells::Free, false, true, true, false},
+        {FlexGrid::MergeCells::Free, false, false, true, true},
+    };
+    for (const Case &c : cases) {
+        FlexGrid grid;
+        grid.resize(400, 200);
+        grid.setRows(4);
+        grid.setCols(4);
+        grid.setGridColor(line);
+        grid.setFocusRect(FlexGrid::FocusRect::None);
+        grid.setHighlight(FlexGrid::Highlight::Never);
+        grid.setMergeCells(c.mode);
+        grid.setMergeRow(1, c.mergeRow1);
+        grid.setMergeCol(2, c.mergeCol2);
+        grid.setTextMatrix(1, 1, "LB");
+        grid.setTextMatrix(1, 2, "LB");
+        grid.setTextMatrix(2, 2, "LB");
+        SCOPED_TRACE(int(c.mode) * 100 + c.mergeRow1 * 10 + c.mergeCol2);
+        EXPECT_EQ(gridLineBetween(grid, 1, 1, 1), c.lineRight);
+        EXPECT_EQ(gridLineBetween(grid, 1, 2, 2), c.lineDown);
+    }
 }

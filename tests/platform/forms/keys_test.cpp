@@ -1,3 +1,4 @@
+#include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/validation.h"
@@ -231,4 +232,26 @@ TEST(Validation, ACheckThatMovesTheFocusItselfKeepsItsChoice)
     w.boxes[0]->setFocus();
     w.boxes[1]->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), w.boxes[2]);
+}
+
+TEST(Validation, MovingToAnotherChildWindowValidatesNothing)
+{
+    QWidget main;
+    main.resize(600, 300);
+    auto *first = new Form(&main);
+    auto *second = new Form(&main);
+    first->setGeometry(0, 0, 300, 300);
+    second->setGeometry(300, 0, 300, 300);
+    auto *box = new TextBox("txtCode", first);
+    auto *other = new TextBox("txtName", second);
+    int checks = 0;
+    forms::onValidate(box, [&] {
+        ++checks;
+        return false;
+    });
+    testui::showActive(main);
+    box->setFocus();
+    other->setFocus();
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(QApplication::focusWidget(), other);
 }

@@ -1,4 +1,4 @@
-#include "windowlist.h"
+#include "menus.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -10,6 +10,17 @@ namespace forms {
 
 namespace {
 constexpr const char *kListed = "windowListEntry";
+}
+
+void runEntry(QAction *entry)
+{
+    if (entry->isEnabled()) {
+        entry->trigger();
+        return;
+    }
+    entry->setEnabled(true);
+    entry->trigger();
+    entry->setEnabled(false);
 }
 
 void attachWindowList(QMenu *menu, QMdiArea *area)
