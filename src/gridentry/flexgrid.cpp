@@ -34,6 +34,10 @@ void checkEnum(int value, int last)
 }
 
 constexpr int kDefaultColWidth = 960;
+// Counts a grid keeps: a column index fits in 16 bits, and the cells stay
+// within what one view fills quickly.
+constexpr int kMaxCols = 32767;
+constexpr qint64 kMaxCells = 10'000'000;
 constexpr int kResizeGrip = 3; // pixels either side of a grid line
 
 bool looksNumeric(const QString &text)
@@ -98,7 +102,7 @@ int FlexGrid::borderTwips() const
 
 void FlexGrid::setRows(int count)
 {
-    if (count < 0)
+    if (count < 0 || qint64(count) * std::max(1, cols()) > kMaxCells)
         invalidValue();
     const int old = rows();
     if (count == old)
@@ -123,7 +127,7 @@ void FlexGrid::setRows(int count)
 
 void FlexGrid::setCols(int count)
 {
-    if (count < 0)
+    if (count < 0 || count > kMaxCols || qint64(count) * std::max(1, rows()) > kMaxCells)
         invalidValue();
     const int old = cols();
     if (count == old)

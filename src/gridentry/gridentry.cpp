@@ -21,9 +21,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 
 namespace Moravel {
+
+extern std::atomic<int> g_liveControls;
 
 GridEntryError::GridEntryError(Kind kind, const QString &message)
     : std::runtime_error(message.toStdString()), m_kind(kind)
@@ -100,6 +103,7 @@ GridEntry::Private::Private(GridEntry *owner)
 GridEntry::GridEntry(QWidget *parent)
     : QWidget(parent), d(new Private(this))
 {
+    ++g_liveControls;
     d->grid = new FlexGrid(this);
     d->grid->setObjectName(QStringLiteral("flexOCX"));
     d->grid->setFont(arial9());
@@ -215,6 +219,7 @@ GridEntry::GridEntry(QWidget *parent)
 
 GridEntry::~GridEntry()
 {
+    --g_liveControls;
     delete d;
 }
 

@@ -5,10 +5,28 @@
 #include "flexgrid.h"
 #include "moravel/gridentry.h"
 
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
 class QDateEdit;
 class QPushButton;
 
 namespace Moravel {
+
+// One saved property: its key, its stored type, its default, and where its
+// value is read from and applied to.
+enum class Stored { Long, Colour, Integer, Boolean, Single, String, Font, Picture };
+struct PropertyKey
+{
+    QString name;
+    Stored type;
+    QVariant defaultValue;
+    std::function<QVariant()> read;
+    std::function<void(const QVariant &)> apply;
+};
 
 class GridEntry::Private : public EditorHooks
 {
@@ -28,6 +46,9 @@ public:
     };
 
     void leaveHandler();
+
+    // --- saved properties ---
+    static std::vector<PropertyKey> propertyKeys(GridEntry *q, Private *d, std::optional<int> *deferredFixedRows);
 
     // --- settings tables ---
     QString setting(const FlexGrid *table, int index, int column) const;

@@ -28,9 +28,7 @@
 
 namespace Moravel {
 
-class FlexGrid;
-class EntryEditor;
-class UpDownControl;
+class PropertyBag;
 
 // An error of the grid or the control: a value or index the grid refuses.
 // No member handles its own errors; they reach the caller as this exception,
@@ -340,6 +338,14 @@ public:
     double columnTotal(int col, int totalRow = 0, std::optional<int> totalColumn = std::nullopt);
     void controlsAppear(bool visible);
 
+    // Persistence steps of the host's form: a freshly placed control, a
+    // control loaded from saved properties, a control being saved. A load or
+    // save that fails stops at the failing key, keeps what came before it,
+    // and returns false with the key and the reason.
+    void initProperties();
+    bool readProperties(const PropertyBag &bag, QString *errorMessage = nullptr);
+    bool writeProperties(PropertyBag &bag, QString *errorMessage = nullptr) const;
+
     // A colour value as Qt paints it (system colours from the palette).
     static QColor toQColor(quint32 value, const QPalette &palette);
 
@@ -377,8 +383,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class EntryEditor;
-    friend class GridEntryPersistence;
     class Private;
     Private *d;
 };
