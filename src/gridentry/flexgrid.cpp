@@ -1166,4 +1166,10 @@ void FlexGrid::focusInEvent(QFocusEvent *event)
     emit focusArrived(event->reason());
 }
 
+void FlexGrid::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(); // the focus rectangle goes
+}
+
 } // namespace Moravel

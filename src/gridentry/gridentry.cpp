@@ -11,6 +11,7 @@
 #include "cellnumbers.h"
 #include "entryeditor.h"
 #include "flexgrid.h"
+#include "designtime.h"
 #include "gridentryprivate.h"
 
 #include <QApplication>
@@ -217,6 +218,11 @@ GridEntry::GridEntry(QWidget *parent)
     d->grid->setGeometry(0, 0, width(), height());
 }
 
+void setDesignTime(GridEntry *grid, bool designTime)
+{
+    grid->d->designTime = designTime;
+}
+
 GridEntry::~GridEntry()
 {
     --g_liveControls;
@@ -232,11 +238,6 @@ void GridEntry::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     d->grid->setGeometry(0, 0, width(), height());
-}
-
-void GridEntry::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
 }
 
 QColor GridEntry::toQColor(quint32 value, const QPalette &palette)

@@ -83,6 +83,22 @@ public:
     float toScaleX(float twips) const;
     float toScaleY(float twips) const;
     void notify(const char *name) { emit q->propertyChanged(QString::fromLatin1(name)); }
+    // A property put: the assignment, then the change notice. In a form
+    // designer a refused value is reported and dropped instead of raised,
+    // since the designer's property editor cannot take the error.
+    template <typename Assign>
+    void put(const char *name, Assign &&assign)
+    {
+        try {
+            assign();
+        } catch (const GridEntryError &error) {
+            if (!designTime)
+                throw;
+            qWarning("GridEntry: %s refused: %s", name, error.what());
+            return;
+        }
+        notify(name);
+    }
 
     GridEntry *q;
     FlexGrid *grid = nullptr;
@@ -107,6 +123,7 @@ public:
     bool handingFocus = false;
     bool ownScroll = false;
     bool validationRefused = false;
+    bool designTime = false;
 };
 
 } // namespace Moravel

@@ -27,8 +27,7 @@ void putLook(FlexGrid *grid, Field FlexGrid::Looks::*field, Value value)
     Type GridEntry::getter() const { return Type(d->grid->looks().field); }                                       \
     void GridEntry::setter(Type value)                                                                             \
     {                                                                                                              \
-        putLook(d->grid, &FlexGrid::Looks::field, decltype(FlexGrid::Looks::field)(value));                        \
-        d->notify(name);                                                                                           \
+        d->put(name, [&] { putLook(d->grid, &FlexGrid::Looks::field, decltype(FlexGrid::Looks::field)(value)); }); \
     }
 
 MORAVEL_LOOK(quint32, backColor, setBackColor, backColor, "BackColor")
@@ -55,8 +54,7 @@ MORAVEL_LOOK(GridEntry::MergeCells, mergeCells, setMergeCells, mergeCells, "Merg
     Type GridEntry::getter() const { return Type(d->grid->gridGetter()); }                                        \
     void GridEntry::setter(Type value)                                                                             \
     {                                                                                                              \
-        d->grid->gridSetter(value);                                                                                \
-        d->notify(name);                                                                                           \
+        d->put(name, [&] { d->grid->gridSetter(value); });                                                         \
     }
 
 MORAVEL_SIMPLE(GridEntry::BorderStyle, borderStyle, setBorderStyle, borderStyle, setBorderStyle, "BorderStyle")
@@ -80,8 +78,7 @@ MORAVEL_SIMPLE(int, rows, setRows, rows, setRows, "Rows")
     Type GridEntry::getter(int index) const { return Type(d->grid->getter(index)); }                              \
     void GridEntry::setter(int index, Type value)                                                                  \
     {                                                                                                              \
-        d->grid->setter(index, value);                                                                             \
-        d->notify(name);                                                                                           \
+        d->put(name, [&] { d->grid->setter(index, value); });                                                      \
     }
 
 MORAVEL_INDEXED(int, colAlignment, setColAlignment, "ColAlignment")
@@ -102,8 +99,9 @@ QString GridEntry::formatString() const
 
 void GridEntry::setFormatString(const QString &value)
 {
-    d->grid->setFormatString(value);
-    d->notify("FormatString");
+    d->put("FormatString", [&] {
+        d->grid->setFormatString(value);
+    });
 }
 
 bool GridEntry::isGridEnabled() const
@@ -113,8 +111,9 @@ bool GridEntry::isGridEnabled() const
 
 void GridEntry::setGridEnabled(bool value)
 {
-    d->grid->setEnabled(value);
-    d->notify("Enabled");
+    d->put("Enabled", [&] {
+        d->grid->setEnabled(value);
+    });
 }
 
 QFont GridEntry::gridFont() const
@@ -124,8 +123,9 @@ QFont GridEntry::gridFont() const
 
 void GridEntry::setGridFont(const QFont &value)
 {
-    d->grid->setFont(value);
-    d->notify("Font");
+    d->put("Font", [&] {
+        d->grid->setFont(value);
+    });
 }
 
 void GridEntry::refresh()
@@ -140,10 +140,11 @@ GridEntry::Appearance GridEntry::appearance() const
 
 void GridEntry::setAppearance(Appearance value)
 {
-    d->grid->setAppearance(value);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moravel"), QString::number(int(value)), QMessageBox::Ok, this);
-    box.exec();
-    d->notify("Appearance");
+    d->put("Appearance", [&] {
+        d->grid->setAppearance(value);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Moravel"), QString::number(int(value)), QMessageBox::Ok, this);
+        box.exec();
+    });
 }
 
 bool GridEntry::causesValidation() const
@@ -153,8 +154,9 @@ bool GridEntry::causesValidation() const
 
 void GridEntry::setCausesValidation(bool value)
 {
-    d->causesValidation = value;
-    d->notify("CausesValidation");
+    d->put("CausesValidation", [&] {
+        d->causesValidation = value;
+    });
 }
 
 int GridEntry::cellHeight() const { return d->grid->cellHeight(); }
@@ -169,8 +171,9 @@ QPixmap GridEntry::cellPicture() const
 
 void GridEntry::setCellPicture(const QPixmap &value)
 {
-    d->grid->setCellPicture(value);
-    d->notify("CellPicture");
+    d->put("CellPicture", [&] {
+        d->grid->setCellPicture(value);
+    });
 }
 
 void GridEntry::clear()
@@ -187,14 +190,16 @@ int GridEntry::mouseRow() const { return d->grid->mouseRow(); }
 
 void GridEntry::setColPosition(int index, int value)
 {
-    d->grid->setColPosition(index, value);
-    d->notify("ColPosition");
+    d->put("ColPosition", [&] {
+        d->grid->setColPosition(index, value);
+    });
 }
 
 void GridEntry::setRowPosition(int index, int value)
 {
-    d->grid->setRowPosition(index, value);
-    d->notify("RowPosition");
+    d->put("RowPosition", [&] {
+        d->grid->setRowPosition(index, value);
+    });
 }
 
 QPixmap GridEntry::mouseIcon() const
@@ -204,8 +209,9 @@ QPixmap GridEntry::mouseIcon() const
 
 void GridEntry::setMouseIcon(const QPixmap &value)
 {
-    d->grid->setMouseIcon(value);
-    d->notify("MouseIcon");
+    d->put("MouseIcon", [&] {
+        d->grid->setMouseIcon(value);
+    });
 }
 
 void GridEntry::removeItem(int index)
@@ -225,10 +231,11 @@ float GridEntry::scaleHeight() const
 
 void GridEntry::setScaleHeight(float value)
 {
-    if (!(value > 0))
-        throw GridEntryError(GridEntryError::InvalidValue, QStringLiteral("Invalid property value"));
-    d->scaleHeight = value;
-    d->notify("ScaleHeight");
+    d->put("ScaleHeight", [&] {
+        if (!(value > 0))
+            throw GridEntryError(GridEntryError::InvalidValue, QStringLiteral("Invalid property value"));
+        d->scaleHeight = value;
+    });
 }
 
 float GridEntry::scaleWidth() const
@@ -238,10 +245,11 @@ float GridEntry::scaleWidth() const
 
 void GridEntry::setScaleWidth(float value)
 {
-    if (!(value > 0))
-        throw GridEntryError(GridEntryError::InvalidValue, QStringLiteral("Invalid property value"));
-    d->scaleWidth = value;
-    d->notify("ScaleWidth");
+    d->put("ScaleWidth", [&] {
+        if (!(value > 0))
+            throw GridEntryError(GridEntryError::InvalidValue, QStringLiteral("Invalid property value"));
+        d->scaleWidth = value;
+    });
 }
 
 QString GridEntry::textMatrix(int row, int col) const
@@ -251,8 +259,9 @@ QString GridEntry::textMatrix(int row, int col) const
 
 void GridEntry::setTextMatrix(int row, int col, const QString &value)
 {
-    d->grid->setTextMatrix(row, col, value);
-    d->notify("TextMatrix");
+    d->put("TextMatrix", [&] {
+        d->grid->setTextMatrix(row, col, value);
+    });
 }
 
 QString GridEntry::toolTipText() const
@@ -262,8 +271,9 @@ QString GridEntry::toolTipText() const
 
 void GridEntry::setToolTipText(const QString &value)
 {
-    d->grid->setToolTip(value);
-    d->notify("ToolTipText");
+    d->put("ToolTipText", [&] {
+        d->grid->setToolTip(value);
+    });
 }
 
 int GridEntry::col() const
@@ -273,9 +283,10 @@ int GridEntry::col() const
 
 void GridEntry::setCol(int value)
 {
-    d->savedCol = value;
-    d->grid->setCol(value);
-    d->notify("Col");
+    d->put("Col", [&] {
+        d->savedCol = value;
+        d->grid->setCol(value);
+    });
 }
 
 int GridEntry::row() const
@@ -285,9 +296,10 @@ int GridEntry::row() const
 
 void GridEntry::setRow(int value)
 {
-    d->savedRow = value;
-    d->grid->setRow(value);
-    d->notify("Row");
+    d->put("Row", [&] {
+        d->savedRow = value;
+        d->grid->setRow(value);
+    });
 }
 
 } // namespace Moravel

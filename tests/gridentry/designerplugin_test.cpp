@@ -29,4 +29,17 @@ TEST(GridEntryDesignerPlugin, LoadsAndCreatesTheControl)
     EXPECT_TRUE(grid->setProperty("rows", 7));
     EXPECT_EQ(grid->property("rows").toInt(), 7);
     EXPECT_EQ(grid->property("updateGrid").value<GridEntry::enumUpdate>(), GridEntry::Update_Immediately);
+
+    // A value the grid refuses, typed into Designer's property editor, is
+    // dropped without a notice instead of raising out of Designer.
+    QStringList notices;
+    QObject::connect(grid, &GridEntry::propertyChanged, [&](const QString &name) { notices << name; });
+    EXPECT_NO_THROW(grid->setProperty("fixedRows", 9));
+    EXPECT_NO_THROW(grid->setProperty("rows", -4));
+    EXPECT_EQ(grid->fixedRows(), 1);
+    EXPECT_EQ(grid->rows(), 7);
+    EXPECT_TRUE(notices.isEmpty());
+    // Outside a designer the same value raises.
+    GridEntry plain;
+    EXPECT_THROW(plain.setProperty("fixedRows", 9), Moravel::GridEntryError);
 }

@@ -2,6 +2,8 @@
 // control itself lives in libmoravel.so.
 #include "gridentryplugin.h"
 
+#include "../designtime.h"
+
 #include <moravel/gridentry.h>
 
 #include <QIcon>
@@ -50,6 +52,7 @@ bool GridEntryPlugin::isContainer() const
 QWidget *GridEntryPlugin::createWidget(QWidget *parent)
 {
     auto *grid = new Moravel::GridEntry(parent);
+    Moravel::setDesignTime(grid, true);
     grid->initProperties();
     return grid;
 }

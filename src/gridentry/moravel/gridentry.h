@@ -379,10 +379,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend void setDesignTime(GridEntry *grid, bool designTime);
     class Private;
     Private *d;
 };
