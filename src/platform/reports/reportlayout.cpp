@@ -362,12 +362,60 @@ private:
                 e.y = m_y;
                 m_doc.groups.push_back(std::move(e));
             }
-            append(items, x, m_y);
-            m_y += h;
+            placeItems(items, x, h);
             m_pageHasBody = true;
         }
         if (band.newPageAfter && !band.isEmpty())
             m_breakPending = true;
+    }
+
+    // Places a band's items at the cursor. One taller than the room left on
+    // a page that holds nothing else goes on over the next pages, its long
+    // texts cut between lines, so no line is lost below the page's edge.
+    void placeItems(std::vector<ReportPageItem> &items, double x, double height)
+    {
+        for (;;) {
+            const double room = m_bodyBottom - m_y;
+            if (height <= room + 0.5 || room <= 0) {
+                append(items, x, m_y);
+                m_y += height;
+                return;
+            }
+            std::vector<ReportPageItem> here, rest;
+            for (ReportPageItem &item : items) {
+                if (item.rect.top() >= room) {
+                    item.rect.translate(0, -room);
+                    rest.push_back(std::move(item));
+                    continue;
+                }
+                if (item.preBroken && item.rect.bottom() > room + 0.5) {
+                    const double spacing = QFontMetricsF(item.style->font).lineSpacing();
+                    const QStringList lines = item.text.split(u'\n');
+                    qsizetype fit = std::min(lines.size(), qsizetype((room - item.rect.top()) / spacing));
+                    if (fit == 0 && item.rect.top() < 0.5)
+                        fit = 1; // not one line fits a whole page: print it all the same
+                    ReportPageItem tail = item;
+                    tail.text = lines.mid(fit).join(u'\n');
+                    tail.rect = QRectF(item.rect.left(), 0, item.rect.width(), spacing * double(lines.size() - fit));
+                    if (fit > 0) {
+                        item.text = lines.mid(0, fit).join(u'\n');
+                        item.rect.setHeight(spacing * double(fit));
+                        here.push_back(std::move(item));
+                    }
+                    if (!tail.text.isEmpty() || fit == 0)
+                        rest.push_back(std::move(tail));
+                    continue;
+                }
+                here.push_back(std::move(item));
+            }
+            append(here, x, m_y);
+            double left = height - room;
+            for (const ReportPageItem &item : rest)
+                left = std::max(left, item.rect.bottom());
+            breakPage();
+            items.swap(rest);
+            height = left;
+        }
     }
 
     // Turns a section into items at y = 0; gives its height.

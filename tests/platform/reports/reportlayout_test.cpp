@@ -230,6 +230,40 @@ TEST(ReportLayout, GrowsABandToHoldLongTextAndMovesTheNextRowDown)
     EXPECT_DOUBLE_EQ(only(doc, 0, QStringLiteral("short"))->rect.height(), 240);
 }
 
+TEST(ReportLayout, CarriesATextLongerThanAPageOverTheNextPagesWithoutLosingALine)
+{
+    auto report = reportFromText(R"({ "format": 1, "page": { "size": [4320, 5760] },
+      "data": { "statement": "-" },
+      "bands": {
+        "pageHeader": { "height": 300, "items": [ { "type": "text", "width": 2000, "height": 240, "text": "Findings" } ] },
+        "detail": { "height": 300, "items": [
+          { "type": "text", "x": 0, "width": 600, "height": 240, "text": "{Name}" },
+          { "type": "text", "x": 700, "width": 2000, "height": 240, "text": "{Note}", "grow": true } ] } } })");
+    QStringList numbered;
+    for (int i = 1; i <= 40; ++i)
+        numbered.append(QStringLiteral("line %1").arg(i));
+    const ReportDocument doc =
+        layOut(*report, makeRows({"Name", "Note"}, {{"Ana", numbered.join(u'\n')}, {"Ben", "short"}}));
+    ASSERT_GE(doc.pageCount(), 3) << describe(doc).toStdString();
+    QStringList printed;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_EQ(doc.texts(p).front(), QStringLiteral("Findings"));
+        for (const ReportPageItem &item : doc.pages[size_t(p)]) {
+            EXPECT_LE(item.rect.bottom(), 5760 - 720 + 0.5) << item.text.toStdString();
+            if (item.text.startsWith(QStringLiteral("line ")))
+                printed += item.text.split(u'\n');
+        }
+    }
+    EXPECT_EQ(printed, numbered);
+    const int last = doc.pageCount() - 1;
+    const auto tail = itemsStartingWith(doc, last, QStringLiteral("line "));
+    ASSERT_EQ(tail.size(), 1u);
+    const ReportPageItem *ben = only(doc, last, QStringLiteral("Ben"));
+    ASSERT_NE(ben, nullptr);
+    EXPECT_DOUBLE_EQ(ben->rect.top(), tail[0]->rect.bottom());
+}
+
 TEST(ReportLayout, ShowsASubreportWithItsOwnValuesBetweenTheItemsAboveAndBelowIt)
 {
     WardLogDatabase db;
