@@ -303,13 +303,11 @@ int GridEntry::Private::numericSetting(int col, int column) const
     return int(std::nearbyint(numbers::leadingNumber(text)));
 }
 
-// One row a grid column plus a spare one beyond the last; the settings of
-// columns the grid no longer has are dropped, so a column added later
-// starts with the defaults.
+// One row a grid column plus a spare one beyond the last, so a column can be
+// set up before it is added. Shrinking drops the rows cut off; the spare
+// row keeps what it held.
 void GridEntry::Private::followColumnCount(int count)
 {
-    if (values->rows() > count)
-        values->setRows(count);
     values->setRows(count + 1);
 }
 

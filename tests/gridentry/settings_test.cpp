@@ -68,17 +68,17 @@ TEST(GridEntrySettings, IndexesOutsideTheTablesAreIgnoredAndReadAsDefaults)
     EXPECT_TRUE(grid.isEnableRow(3));
 }
 
-TEST(GridEntrySettings, ShrinkingColumnsDropsTheirSettings)
+TEST(GridEntrySettings, ShrinkingColumnsDropsTheSettingsBeyondTheSpareRow)
 {
     GridEntry grid;
     grid.setCols(6);
     for (int c = 0; c < 6; ++c)
         grid.colFormat(c, GridEntry::Integer_Format);
-    grid.setCols(3);
+    grid.setCols(3); // rows 0 to 3 stay: three columns and the spare
     grid.setCols(6);
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c <= 3; ++c)
         EXPECT_EQ(grid.getFormat(c), 3) << c;
-    for (int c = 3; c < 6; ++c)
+    for (int c = 4; c < 6; ++c)
         EXPECT_EQ(grid.getFormat(c), 0) << c;
 }
 
