@@ -65,6 +65,17 @@ QString trimmed(const QString &text)
     return values::trimBlanks(text);
 }
 
+// The same blanks trimmed, without a copy: the duplicate test runs over
+// every row on each code entered.
+QStringView trimmedView(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
 // The amount of quantity x price as the cells show it, so comparisons see
 // the same number the nurse sees (3 x 0.1 is 0.3, not 0.30000000000000004).
 double pricedAmount(double quantity, double price)
@@ -256,15 +267,16 @@ bool KeyedEntryGrid::Check_Code(const QString &code) const
     if (keys.isEmpty())
         return false;
     const int codeColumn = keys.last();
-    const QString wanted = trimmed(code);
+    const FlexGridModel &cells = *m_grid->model();
+    const QStringView wanted = trimmedView(code);
     const int current = currentRow();
     // Every data row but the current one, the last (open) row included.
-    for (int i = 1; i <= lastRow(); ++i) {
-        if (i == current || trimmed(cell(i, codeColumn)) != wanted)
+    for (int i = 1, last = lastRow(); i <= last; ++i) {
+        if (i == current || trimmedView(cells.text(i, codeColumn)) != wanted)
             continue;
         bool same = true;
         for (qsizetype k = 0; k + 1 < keys.size() && same; ++k)
-            same = trimmed(cell(i, keys[k])) == trimmed(cell(current, keys[k]));
+            same = trimmedView(cells.text(i, keys[k])) == trimmedView(cells.text(current, keys[k]));
         if (same)
             return true;
     }
