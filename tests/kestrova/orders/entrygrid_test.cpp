@@ -271,6 +271,25 @@ TEST_F(EntryWindow, ColumnsAreSizedByTheWindowsRules)
     }
 }
 
+TEST_F(EntryWindow, SettingUpAgainStartsAfreshAsAfterASave)
+{
+    open(HostKind::CashAssessment);
+    typeKeys(QStringLiteral("MD{Enter}D01{Enter}2{Enter}"));
+    ASSERT_EQ(host->entry().exemptColumns(), (QList<int>{0, 3, 6}));
+    ASSERT_EQ(host->entry().dataRows(), 2);
+    host->entry().setUp();
+    EXPECT_EQ(host->entry().dataRows(), 1);
+    EXPECT_EQ(rowText(*host, 1, 9), QStringLiteral(" 1|||||||||"));
+    EXPECT_EQ(host->entry().exemptColumns(), (QList<int>{0, 3, 5, 6}));
+    EXPECT_EQ(host->entry().rowCounter(), 1);
+    EXPECT_EQ(host->entry().currentRow(), 1);
+    EXPECT_EQ(host->entry().currentColumn(), 1);
+    EXPECT_EQ(host->editor()->text(), QString());
+    expectEditorOnCell(1, 1);
+    typeKeys(QStringLiteral("LB{Enter}L01{Enter}{Enter}"));
+    EXPECT_EQ(host->grid()->textMatrix(2, 0), QStringLiteral(" 2"));
+}
+
 // ---- Key sequences by family ------------------------------------------------------
 
 TEST_F(EntryWindow, KeySequencesMoveCommitAndOpenRowsAsEachFamilyDoes)
@@ -922,6 +941,11 @@ TEST_F(EntryWindow, ScreenshotShowsTheEditorOnItsCell)
     typeKeys(QStringLiteral("{End}{End}3"));
     expectEditorOnCell(22, 4);
     testui::saveScreenshot(*host, QStringLiteral("entrygrid_pharmacy_scrolled"));
+
+    open(HostKind::Request);
+    typeKeys(QStringLiteral("1001{Enter}y{Enter}before breakfast{Enter}URI{Enter}"));
+    expectEditorOnCell(2, 6);
+    testui::saveScreenshot(*host, QStringLiteral("entrygrid_request"));
     EXPECT_FALSE(path.isEmpty());
 }
 
