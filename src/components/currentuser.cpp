@@ -43,15 +43,14 @@ clsCurrentuser::~clsCurrentuser() = default;
 
 void clsCurrentuser::readSettings()
 {
-    const QString file = factory().currentUserSettingsFile();
-    std::unique_ptr<QSettings> settings =
-        file.isEmpty() ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
-                                                     QStringLiteral("CurrentUser"))
-                       : std::make_unique<QSettings>(file, QSettings::IniFormat);
-    settings->beginGroup(QStringLiteral("Database"));
-    m_server = settings->value(QStringLiteral("Server"), QStringLiteral("(local)")).toString();
-    m_folder = QDir::cleanPath(settings->value(QStringLiteral("Folder"), defaultFolder()).toString());
-    m_serverPassword = settings->value(QStringLiteral("Password")).toString();
+    QString file = factory().currentUserSettingsFile();
+    if (file.isEmpty())
+        file = QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("Kestrova/CurrentUser.conf"));
+    QSettings settings(file, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Database"));
+    m_server = settings.value(QStringLiteral("Server"), QStringLiteral("(local)")).toString();
+    m_folder = QDir::cleanPath(settings.value(QStringLiteral("Folder"), defaultFolder()).toString());
+    m_serverPassword = settings.value(QStringLiteral("Password")).toString();
 }
 
 QString clsCurrentuser::databaseFolder() const { return m_folder; }

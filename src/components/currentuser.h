@@ -3,8 +3,8 @@
 // (the demo databases unless told otherwise), runs its own login window and
 // returns when the login ended; Connected then tells the outcome.
 //
-// Settings file (INI, "CurrentUser.conf" in the user's Kestrova
-// configuration folder), group [Database]: Server, Folder (holds the
+// Settings file (INI, "Kestrova/CurrentUser.conf" in the standard
+// configuration folders, ~/.config first), group [Database]: Server, Folder (holds the
 // database files), Password (the server password the report engine logs on
 // with). Passwords are checked against the directory's salted hashes and
 // are never kept, shown or logged.

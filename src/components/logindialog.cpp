@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace Halvex_User {
@@ -40,6 +41,14 @@ LoginDialog::LoginDialog(QWidget *parent) : QDialog(parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     setFixedWidth(360);
+}
+
+void LoginDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const QWidget *over = parentWidget() && parentWidget()->isVisible() ? parentWidget() : nullptr;
+    const QRect area = over ? over->geometry() : screen()->availableGeometry();
+    move(area.center() - rect().center());
 }
 
 QString LoginDialog::userId() const { return txtUserID->text().trimmed(); }

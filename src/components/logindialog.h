@@ -25,6 +25,10 @@ public:
     QLineEdit *txtPassword = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
+
+protected:
+    // Centred over the main window, or on the screen before it shows.
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace Halvex_User

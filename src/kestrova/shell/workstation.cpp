@@ -19,6 +19,7 @@
 #include "platform/data/connection.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 const QString Workstation::kUnitCode = QStringLiteral("ZTK");
 const QString Workstation::kUnitName = QStringLiteral("Lumeric Unit");
@@ -43,12 +44,12 @@ Connection &Workstation::connection() const { return CurrentUser().SQLConnection
 
 QString Workstation::installationSetting(const QString &name) const
 {
-    std::unique_ptr<QSettings> settings =
-        m_installationSettings.isEmpty()
-            ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kestrova"),
-                                          QStringLiteral("Kestrova"))
-            : std::make_unique<QSettings>(m_installationSettings, QSettings::IniFormat);
-    return settings->value(QStringLiteral("Installation/") + name).toString();
+    const QString file = m_installationSettings.isEmpty()
+                             ? QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("Kestrova/Kestrova.conf"))
+                             : m_installationSettings;
+    if (file.isEmpty())
+        return {};
+    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("Installation/") + name).toString();
 }
 
 Halvex_User::clsCurrentuser &Workstation::CurrentUser() const { return created(m_currentUser, "CurrentUser"); }

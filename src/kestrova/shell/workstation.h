@@ -3,13 +3,17 @@
 // selected patient, chart extras and reload flags, dialog results, order and
 // charge entry state), the sibling component objects, and the shared
 // lookups. One Workstation lives for the whole run; every window gets it by
-// reference, and tests build their own.
+// reference, and tests build their own. It also holds the forms registry:
+// the program's windows, built and loaded on first touch, in load order.
+//
+//     frmSearch &Workstation::patientList() { return forms().get<frmSearch>(*this); }
 //
 // Component objects exist from their creation at start-up until exit; asking
 // for one outside that time raises ComponentError instead of crashing.
 #pragma once
 
 #include "platform/data/recordset.h"
+#include "platform/forms/formsregistry.h"
 #include "platform/values/value.h"
 
 #include <QDateTime>
@@ -34,6 +38,7 @@
 class Connection;
 class Report;
 class clsLabTabular;
+class mdiDRMenu;
 
 struct UnitIdentityRecord
 {
@@ -126,6 +131,15 @@ public:
     ComponentFactory &componentFactory() const { return *m_factory; }
     // The current user's connection; raises ComponentError before the login.
     Connection &connection() const;
+
+    // The program's windows (the main window is not one of them).
+    FormsRegistry &forms() { return m_forms; }
+    // The main window while it exists (the discharge-notice list arms its
+    // notice poll); nullptr in tests of a single screen.
+    mdiDRMenu *MainWindow = nullptr;
+    // Unloads every window, the last loaded first, going on past one that
+    // fails; the main window closes itself.
+    void Unload_AllForms() { m_forms.unloadAll(); }
 
     // An installation setting by name (ReportLoginName, RightsEditorCode,
     // ...), from the settings file; empty when it is not set. Never log it.
@@ -247,4 +261,6 @@ private:
     std::unique_ptr<Ostrelia_activity::clsResults> m_resultService;
     std::unique_ptr<Ostrelia_activity::clsConfinement> m_confinementService;
     std::unique_ptr<Ostrelia_activity::clsConfinementResults> m_confinementResultService;
+    // Last, so the windows go before the components and the connection.
+    FormsRegistry m_forms;
 };

@@ -1,0 +1,32 @@
+// Kestrova, the Lumeric Unit's nursing workstation. The main window's load is
+// the whole start-up; the program runs until the main window closes.
+#include "kestrova/shell/mdidrmenu.h"
+#include "kestrova/shell/singleinstance.h"
+#include "kestrova/shell/workstation.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setOrganizationName(QStringLiteral("Kestrova"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kestrova"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Workstation ws;
+    mdiDRMenu window(ws, {QApplication::applicationDirPath(), SingleInstance::defaultLockFile()});
+    if (!window.Form_Load())
+        return window.exitStatus();
+    // Maximised, also where no window manager would do it.
+    if (const QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    QObject::connect(&window, &mdiDRMenu::destroyed, &app, &QApplication::quit);
+    QObject::connect(qApp, &QApplication::lastWindowClosed, &app, [&window] {
+        if (!window.isVisible())
+            QApplication::quit();
+    });
+    return app.exec();
+}

@@ -1,0 +1,387 @@
+// The main window: start-up in its order with its failure paths, the timers
+// and their interplay, the results button, the notice poll with the
+// assistant, the toolbar and the exit.
+#include "kestrova/shell/frmsplash.h"
+#include "kestrova/shell/mdidrmenu.h"
+#include "kestrova/shell/singleinstance.h"
+#include "kestrova/shell/workstation.h"
+
+#include "components/logindialog.h"
+#include "platform/agent/agent.h"
+#include "platform/agent/agentcharacter.h"
+#include "platform/forms/colors.h"
+#include "platform/forms/statusbar.h"
+#include "platform/values/datetimes.h"
+#include "support/db/testdatabase.h"
+#include "support/forms/scripteddialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(KESTROVA_PROGRAM_DIR);
+const QString kMessage = QStringLiteral("Message");
+
+std::function<void(Halvex_User::LoginDialog &)> logIn(const QString &id = QStringLiteral("2001"),
+                                                      const QString &password = QStringLiteral("demo"))
+{
+    return [id, password](Halvex_User::LoginDialog &d) {
+        d.txtUserID->setText(id);
+        d.txtPassword->setText(password);
+        d.cmdOK->click();
+    };
+}
+
+// The demo databases, the current user's settings naming them, a lock of
+// the test's own and the program's folder.
+struct Program
+{
+    TestDatabase database{TestDatabase::Contents::Demo};
+    QTemporaryDir dir;
+    Workstation ws;
+    std::unique_ptr<mdiDRMenu> window;
+
+    explicit Program(const QString &programFolder = kProgramFolder)
+    {
+        const QString settings = dir.filePath(QStringLiteral("CurrentUser.conf"));
+        QFile f(settings);
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("[Database]\nFolder=%1\n").arg(database.folder()).toUtf8());
+        f.close();
+        ws.componentFactory().setCurrentUserSettingsFile(settings);
+        ws.componentFactory().faults().setRecording(true);
+        window = std::make_unique<mdiDRMenu>(ws, StartupEnvironment{programFolder, lockFile()});
+    }
+    QString lockFile() const { return dir.filePath(QStringLiteral("kestrova.lock")); }
+    QString calls() const { return ws.componentFactory().faults().calls().join(u'\n'); }
+
+    // A started program past its first tick.
+    void startAndTick(ScriptedDialogs &dialogs)
+    {
+        dialogs.expectModal<Halvex_User::LoginDialog>(logIn());
+        ASSERT_TRUE(window->Form_Load());
+        dialogs.expectModal<frmSplash>([](frmSplash &s) { s.tmrSplash_Timer(); });
+        dialogs.expectMessage(QStringLiteral("The patient list is not available yet."), kMessage, Dialogs::Icon::Information);
+        window->Timer1_Timer();
+        dialogs.verifyAllShown();
+    }
+    void clearWaitingResults() { database.db().execute(QStringLiteral("UPDATE STATION.tbCommMasterFile SET PrintedDate = GETDATE()")); }
+    void releaseResult(const char *requestNum)
+    {
+        database.insert(QStringLiteral("STATION.tbCommMasterFile"),
+                        {{"RequestNum", Value(requestNum)}, {"DeptCode", Value("LB")}, {"StationID", Value("ZTK")},
+                         {"IDNum", Value("260400")}, {"VerifiedDate", Value(TestDatabase::demoNow())}});
+    }
+};
+
+TEST(MainWindow, StartUpLogsInDressesTheWindowAndArmsTheFirstTick)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    dialogs.expectModal<Halvex_User::LoginDialog>(logIn(QStringLiteral("2004")));
+    ASSERT_TRUE(p.window->Form_Load());
+    mdiDRMenu &w = *p.window;
+    const Workstation &ws = p.ws;
+    EXPECT_TRUE(ws.LoggedIn);
+    EXPECT_FALSE(ws.PriceEntryAllowed);
+    EXPECT_EQ(ws.UnitIdentity.UnitCode, QStringLiteral("ZTK"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Lumeric Unit"));
+    EXPECT_EQ(w.StbEr->panelText(1), QStringLiteral("USER'S INITIAL "));
+    EXPECT_EQ(w.StbEr->panelText(2), ws.CurrentUser().Initial());
+    EXPECT_EQ(w.StbEr->panelText(3), ws.CurrentUser().EmployeeName());
+    EXPECT_EQ(w.StbEr->panel(7)->toolTip(), values::formatDateTime(ws.ServerNow, values::DateForm::LongDate));
+    EXPECT_EQ(ws.connection().commandTimeout(), 120);
+    EXPECT_EQ(ws.HospitalSettings.HospitalCompany, QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
+    EXPECT_TRUE(ws.hasComponents());
+    EXPECT_TRUE(w.Agent1->isLoaded(QStringLiteral("merlin")));
+
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_EQ(w.Timer1->interval(), 1000);
+    for (QTimer *t : {w.tmrComm, w.tmrButton, w.tmrNotice, w.tmrMerlin})
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+    EXPECT_EQ(w.tmrComm->interval(), 5000);
+    EXPECT_EQ(w.tmrButton->interval(), 50);
+    EXPECT_EQ(w.tmrNotice->interval(), 15000);
+    EXPECT_EQ(w.tmrMerlin->interval(), 15000);
+    EXPECT_FALSE(w.mnuInquiry->menuAction()->isEnabled());
+    EXPECT_FALSE(w.mnuDeliveryList->isEnabled());
+    EXPECT_FALSE(w.mnuDeliveryList->isVisible());
+    EXPECT_FALSE(w.mnuClinical->isEnabled());
+    EXPECT_FALSE(w.mnuReports->menuAction()->isVisible());
+    EXPECT_FALSE(w.mnuAssessment->isVisible());
+    EXPECT_TRUE(w.mnuRUpdate->isEnabled());
+    EXPECT_FALSE(w.isResultsButtonShown());
+}
+
+TEST(MainWindow, ASecondStartEndsWithoutALogin)
+{
+    ScriptedDialogs dialogs; // a login window would fail the test
+    Program p;
+    SingleInstance running(p.lockFile());
+    ASSERT_TRUE(running.acquire());
+    dialogs.expectMessage(QStringLiteral("Program is already Loaded!"), QStringLiteral("Kestrova"), Dialogs::Icon::None);
+    EXPECT_FALSE(p.window->Form_Load());
+    EXPECT_EQ(p.window->exitStatus(), 0);
+    EXPECT_FALSE(p.ws.LoggedIn);
+    EXPECT_TRUE(running.isHeld());
+    EXPECT_EQ(p.calls(), QString());
+}
+
+TEST(MainWindow, ARefusedLoginSaysConnectionFailedAndCreatesNoComponent)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    dialogs.expectModal<Halvex_User::LoginDialog>([](Halvex_User::LoginDialog &d) { d.cmdCancel->click(); });
+    dialogs.expectMessage(QStringLiteral("Connection Failed"), QStringLiteral("Kestrova"), Dialogs::Icon::None);
+    EXPECT_FALSE(p.window->Form_Load());
+    EXPECT_FALSE(p.ws.LoggedIn);
+    EXPECT_EQ(p.calls(), QStringLiteral("CreateObject Halvex_User.clsCurrentuser\nHalvex_User.clsCurrentuser.ShowMain"));
+    // The lock went with the program.
+    SingleInstance next(p.lockFile());
+    EXPECT_TRUE(next.acquire());
+}
+
+TEST(MainWindow, AFailureDuringStartUpShowsItsDescriptionAndEndsWithAnErrorStatus)
+{
+    QTemporaryDir noPicture;
+    ASSERT_TRUE(QFile::copy(kProgramFolder + QStringLiteral("/merlin.acs"), noPicture.filePath(QStringLiteral("merlin.acs"))));
+    QTemporaryDir empty;
+    const struct
+    {
+        const char *what;
+        QString programFolder;
+        std::function<void(Program &)> arrange;
+        bool logsIn;
+        QString description;
+    } cases[] = {
+        {"no character file", empty.path(), {}, false,
+         QStringLiteral("The character file %1/merlin.acs does not exist.").arg(empty.path())},
+        {"no background picture", noPicture.path(), {}, true,
+         QStringLiteral("Cannot load the picture %1/Main Menu.jpg.").arg(noPicture.path())},
+        {"a component that cannot be created", kProgramFolder,
+         [](Program &p) {
+             p.ws.componentFactory().faults().failCreate(QStringLiteral("Dalmoret.clsCodeSearch"),
+                                                         QStringLiteral("the server is not reachable."));
+         },
+         true, QStringLiteral("Cannot create the component Dalmoret.clsCodeSearch: the server is not reachable.")},
+        {"a failing settings read", kProgramFolder,
+         [](Program &p) { p.database.db().execute(QStringLiteral("DROP TABLE PATIENT_DATA.tbHospitalInfo")); }, true,
+         QStringLiteral("no such table: PATIENT_DATA.tbhospitalinfo")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs dialogs;
+        Program p(c.programFolder);
+        if (c.arrange)
+            c.arrange(p);
+        if (c.logsIn)
+            dialogs.expectModal<Halvex_User::LoginDialog>(logIn());
+        dialogs.expectMessage(c.description, QStringLiteral("Kestrova"), Dialogs::Icon::Critical);
+        EXPECT_FALSE(p.window->Form_Load());
+        EXPECT_EQ(p.window->exitStatus(), 1);
+        EXPECT_FALSE(p.ws.hasComponents());
+        EXPECT_FALSE(p.window->Timer1->isActive());
+    }
+}
+
+TEST(MainWindow, TheFirstTickShowsTheSplashThePatientListAndStartsThePolls)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    p.startAndTick(dialogs);
+    mdiDRMenu &w = *p.window;
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_TRUE(w.tmrComm->isActive());
+    // The colour cycle runs although the button waits for the first poll.
+    EXPECT_TRUE(w.tmrButton->isActive());
+    EXPECT_FALSE(w.isResultsButtonShown());
+    EXPECT_FALSE(w.tmrNotice->isActive());
+    EXPECT_FALSE(p.ws.forms().isLoaded<frmSplash>());
+}
+
+TEST(MainWindow, TheResultsPollShowsTheButtonExactlyWhileResultsWait)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    p.startAndTick(dialogs);
+    mdiDRMenu &w = *p.window;
+    p.ws.connection().faults().setRecording(true);
+    w.tmrComm_Timer(); // the demo has results waiting
+    EXPECT_TRUE(w.isResultsButtonShown());
+    EXPECT_TRUE(w.tmrButton->isActive());
+    EXPECT_EQ(p.ws.connection().faults().callsOf(QStringLiteral("Station..sp_Nurse_Get_ResultsAutoPrint")),
+              QList<ValueList>{ValueList{Value("ZTK")}});
+
+    p.clearWaitingResults();
+    w.tmrComm_Timer();
+    EXPECT_FALSE(w.isResultsButtonShown());
+    EXPECT_FALSE(w.tmrButton->isActive());
+    EXPECT_TRUE(w.tmrComm->isActive());
+
+    p.releaseResult("900001");
+    w.tmrComm_Timer();
+    EXPECT_TRUE(w.isResultsButtonShown());
+    EXPECT_TRUE(w.tmrButton->isActive());
+}
+
+TEST(MainWindow, AFailingPollShowsNothingAndPollingGoesOn)
+{
+    ScriptedDialogs dialogs; // no message may show
+    Program p;
+    p.startAndTick(dialogs);
+    mdiDRMenu &w = *p.window;
+    p.ws.connection().faults().failOnCall(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"));
+    w.tmrComm_Timer();
+    EXPECT_TRUE(w.tmrComm->isActive());
+    w.tmrNotice->start();
+    p.ws.connection().faults().failOnCall(QStringLiteral("STATION..spZTK_LoadDischargeNoticeCount"));
+    w.tmrNotice_Timer();
+    EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+TEST(MainWindow, TheResultsButtonCyclesTwelveColoursAndResumesWhereItStopped)
+{
+    const quint32 expected[] = {0x00C0FFFF, 0x0080FFFF, 0x0000FFFF, 0x0000C0C0, 0x00008080, 0x00004040,
+                                0x00004040, 0x00008080, 0x0000C0C0, 0x0000FFFF, 0x0080FFFF, 0x00C0FFFF,
+                                0x00C0FFFF, 0x0080FFFF};
+    ScriptedDialogs dialogs;
+    Program p;
+    mdiDRMenu &w = *p.window;
+    EXPECT_EQ(w.BlinkStep, 0);
+    for (int i = 0; i < 14; ++i) {
+        SCOPED_TRACE(i);
+        w.tmrButton_Timer();
+        EXPECT_EQ(w.cmdCommunicationBackColor(), forms::bgrColor(expected[i]));
+    }
+    EXPECT_EQ(w.BlinkStep, 2);
+    w.tmrButton->stop();
+    w.tmrButton->start();
+    w.tmrButton_Timer();
+    EXPECT_EQ(w.cmdCommunicationBackColor(), forms::bgrColor(0x0000FFFF));
+}
+
+TEST(MainWindow, AfterTheResultsListClosesThePollRunsAtOnceAndGoesOn)
+{
+    for (const bool leftToPrint : {false, true}) {
+        SCOPED_TRACE(leftToPrint ? "results left" : "nothing left");
+        ScriptedDialogs dialogs;
+        Program p;
+        p.startAndTick(dialogs);
+        mdiDRMenu &w = *p.window;
+        w.tmrComm_Timer();
+        ASSERT_TRUE(w.isResultsButtonShown());
+        if (!leftToPrint)
+            p.clearWaitingResults();
+        dialogs.expectMessage(QStringLiteral("The list of verified results for printing is not available yet."), kMessage,
+                              Dialogs::Icon::Information);
+        w.cmdCommunication_Click();
+        EXPECT_EQ(w.isResultsButtonShown(), leftToPrint);
+        EXPECT_EQ(w.tmrButton->isActive(), leftToPrint);
+        EXPECT_TRUE(w.tmrComm->isActive());
+    }
+}
+
+TEST(MainWindow, TheNoticePollStartsOnlyOnceTheNoticeListClosedAndAnnouncesWhileNoticesWait)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    p.startAndTick(dialogs);
+    mdiDRMenu &w = *p.window;
+    EXPECT_FALSE(w.tmrNotice->isActive());
+    AgentCharacter &merlin = w.Agent1->character(QStringLiteral("merlin"));
+
+    dialogs.expectMessage(QStringLiteral("The list of discharge notices is not available yet."), kMessage,
+                          Dialogs::Icon::Information);
+    w.mnuListDischargeNotice_Click(); // the demo has notices to clear
+    EXPECT_TRUE(w.tmrNotice->isActive());
+    EXPECT_TRUE(w.tmrMerlin->isActive());
+    // Sent away while the list was open, then the poll announced.
+    EXPECT_EQ(merlin.pendingRequests(),
+              (QStringList{QStringLiteral("Hide"), QStringLiteral("Show"), QStringLiteral("MoveTo 650,450"), QStringLiteral("Play announce"),
+                           QStringLiteral("Speak You have discharge notice."), QStringLiteral("Play idle1_1")}));
+    EXPECT_EQ(merlin.balloonStyle(), AgentCharacter::kBalloonOn);
+
+    // Every tick of tmrMerlin announces again.
+    w.tmrMerlin_Timer();
+    EXPECT_EQ(merlin.pendingRequests().size(), 11);
+
+    p.database.db().execute(QStringLiteral("UPDATE STATION.tbNurseDcrNotice SET ClearDate = GETDATE()"));
+    w.tmrNotice_Timer();
+    EXPECT_FALSE(w.tmrMerlin->isActive());
+    EXPECT_TRUE(merlin.pendingRequests() == QStringList{QStringLiteral("Hide")});
+    EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+TEST(MainWindow, ADoubleClickOnMerlinOpensTheNoticeList)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    p.startAndTick(dialogs);
+    mdiDRMenu &w = *p.window;
+    w.Agent1_DblClick(QStringLiteral("Merlin"), 1, 0, 10, 10); // the identifier is compared exactly
+    dialogs.verifyAllShown();
+    dialogs.expectMessage(QStringLiteral("The list of discharge notices is not available yet."), kMessage,
+                          Dialogs::Icon::Information);
+    w.Agent1_DblClick(QStringLiteral("merlin"), 1, 0, 10, 10);
+    EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+TEST(MainWindow, ToolbarFacesAndEntriesRunTheirMenuHandlers)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    mdiDRMenu &w = *p.window;
+    // The faces of the drop-down buttons and "DR Stockcard" do nothing.
+    w.Toolbar1_ButtonClick(QStringLiteral("Report"));
+    w.Toolbar1_ButtonClick(QStringLiteral("Exit"));
+    w.Toolbar1_ButtonMenuClick(QStringLiteral("Stock"));
+    dialogs.verifyAllShown();
+    const struct
+    {
+        bool menu;
+        const char *key;
+        const char *message;
+    } cases[] = {
+        {false, "Open", "The patient list is not available yet."},
+        {true, "Audit", "The audit report is not available yet."},
+        {true, "Month", "The monthly report is not available yet."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        dialogs.expectMessage(QString::fromLatin1(c.message), kMessage, Dialogs::Icon::Information);
+        if (c.menu)
+            w.Toolbar1_ButtonMenuClick(QString::fromLatin1(c.key));
+        else
+            w.Toolbar1_ButtonClick(QString::fromLatin1(c.key));
+        dialogs.verifyAllShown();
+    }
+}
+
+TEST(MainWindow, ExitTerminatesTheServerObjectsInOrderAndLetsTheNextStartIn)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    p.startAndTick(dialogs);
+    p.ws.componentFactory().faults().clearCalls();
+    p.window->close();
+    EXPECT_EQ(p.calls(), QStringLiteral("Ostrelia_activity.clsResults.Class_Terminate\n"
+                                        "Ostrelia_activity.clsRequest.Class_Terminate\n"
+                                        "Ostrelia_activity.clsConfinement.Class_Terminate\n"
+                                        "Ostrelia_activity.clsConfinementResults.Class_Terminate"));
+    EXPECT_FALSE(p.ws.hasComponents());
+    EXPECT_FALSE(p.ws.hasCurrentUser());
+    EXPECT_FALSE(p.window->Agent1->isLoaded(QStringLiteral("merlin")));
+    for (QTimer *t : {p.window->tmrComm, p.window->tmrButton, p.window->tmrNotice})
+        EXPECT_FALSE(t->isActive());
+    SingleInstance next(p.lockFile());
+    EXPECT_TRUE(next.acquire());
+}
+
+} // namespace
