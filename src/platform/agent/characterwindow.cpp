@@ -1,8 +1,10 @@
 #include "characterwindow.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 CharacterWindow::CharacterWindow(QSize frameSize) : QWidget(nullptr), m_frameSize(frameSize)
 {
@@ -16,18 +18,46 @@ CharacterWindow::CharacterWindow(QSize frameSize) : QWidget(nullptr), m_frameSiz
 void CharacterWindow::setFrame(const QImage &frame)
 {
     m_frame = frame;
-    update();
+    updateShape();
 }
 
 void CharacterWindow::setBalloonText(const QString &text)
 {
     m_balloonText = text;
-    update();
+    updateShape();
 }
 
 void CharacterWindow::setBalloonVisible(bool visible)
 {
     m_balloonVisible = visible;
+    updateShape();
+}
+
+QPainterPath CharacterWindow::balloonPath() const
+{
+    const QRectF box(4, 4, width() - 8, kBalloonHeight - 22);
+    QPainterPath balloon;
+    balloon.addRoundedRect(box, 12, 12);
+    QPainterPath tail;
+    tail.moveTo(44, box.bottom() - 1);
+    tail.lineTo(58, kBalloonHeight - 2);
+    tail.lineTo(70, box.bottom() - 1);
+    tail.closeSubpath();
+    return balloon.united(tail);
+}
+
+void CharacterWindow::updateShape()
+{
+    QRegion shape;
+    if (!m_frame.isNull())
+        shape = QRegion(QBitmap::fromImage(m_frame.createAlphaMask())).translated(0, kBalloonHeight);
+    if (m_balloonVisible && !m_balloonText.isEmpty()) {
+        QPainterPathStroker pen;
+        pen.setWidth(3);
+        const QPainterPath outline = balloonPath().united(pen.createStroke(balloonPath()));
+        shape += QRegion(outline.toFillPolygon().toPolygon());
+    }
+    setMask(shape.isEmpty() ? QRegion(0, 0, 1, 1) : shape);
     update();
 }
 
@@ -39,14 +69,7 @@ void CharacterWindow::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     if (m_balloonVisible && !m_balloonText.isEmpty()) {
         const QRectF box(4, 4, width() - 8, kBalloonHeight - 22);
-        QPainterPath balloon;
-        balloon.addRoundedRect(box, 12, 12);
-        QPainterPath tail;
-        tail.moveTo(44, box.bottom() - 1);
-        tail.lineTo(58, kBalloonHeight - 2);
-        tail.lineTo(70, box.bottom() - 1);
-        tail.closeSubpath();
-        balloon = balloon.united(tail);
+        const QPainterPath balloon = balloonPath();
         p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
         p.setBrush(QColor(0xff, 0xff, 0xe8));
         p.drawPath(balloon);

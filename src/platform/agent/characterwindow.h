@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QWidget>
 
 class CharacterWindow : public QWidget
@@ -31,6 +32,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    QPainterPath balloonPath() const;
+    // Shapes the window to the character and its balloon, so it stands
+    // free on a desktop that composes no transparent windows too.
+    void updateShape();
+
     QSize m_frameSize;
     QImage m_frame;
     QString m_balloonText;
