@@ -49,6 +49,7 @@ void press(QWidget &control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
 void pressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QWidget &control, Qt::MouseButton button = Qt::LeftButton);
 
+// A cell out of sight is scrolled into view first, as a nurse would.
 void clickCell(FlexGrid &grid, int row, int col, Qt::MouseButton button = Qt::LeftButton);
 void doubleClickCell(FlexGrid &grid, int row, int col);
 void clickLine(CheckList &list, int line);
