@@ -613,17 +613,23 @@ void FlexGrid::scrollContentsBy(int, int)
 
 // ---------------------------------------------------------------- geometry
 
+QPoint FlexGrid::cellOrigin() const
+{
+    // The cells' area starts inside the frame.
+    return contentsRect().topLeft();
+}
+
 QRect FlexGrid::cellRect(int row, int col) const
 {
     if (!m_model->contains(row, col))
         return {};
-    const QPoint origin = viewport()->geometry().topLeft();
+    const QPoint origin = cellOrigin();
     return QRect(origin.x() + colLeftPixels(col), origin.y() + rowTopPixels(row), colPixels(col), rowPixels(row));
 }
 
 QPair<int, int> FlexGrid::cellAt(const QPoint &pos) const
 {
-    return cellAtViewport(pos - viewport()->geometry().topLeft());
+    return cellAtViewport(pos - cellOrigin());
 }
 
 QPair<int, int> FlexGrid::cellAtViewport(const QPoint &pos) const
@@ -669,14 +675,14 @@ int FlexGrid::colPos(int col) const
 {
     if (col < 0 || col >= cols())
         return 0;
-    return forms::pixelsToTwips(viewport()->geometry().left() + colLeftPixels(col));
+    return forms::pixelsToTwips(cellOrigin().x() + colLeftPixels(col));
 }
 
 int FlexGrid::rowPos(int row) const
 {
     if (row < 0 || row >= rows())
         return 0;
-    return forms::pixelsToTwips(viewport()->geometry().top() + rowTopPixels(row));
+    return forms::pixelsToTwips(cellOrigin().y() + rowTopPixels(row));
 }
 
 int FlexGrid::cellWidth() const
@@ -1109,7 +1115,7 @@ void FlexGrid::changeEvent(QEvent *event)
 GridMouse FlexGrid::mouseInfo(const QMouseEvent *event) const
 {
     return {event->button(), event->buttons(), event->modifiers(),
-            event->position().toPoint() + viewport()->geometry().topLeft()};
+            event->position().toPoint() + cellOrigin()};
 }
 
 int FlexGrid::resizeEdgeAt(const QPoint &pos) const

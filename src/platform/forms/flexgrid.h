@@ -292,6 +292,7 @@ private:
     int maxTopRow() const;
     int maxLeftCol() const;
     void updateScrollBars();
+    QPoint cellOrigin() const;
     QPair<int, int> cellAtViewport(const QPoint &pos) const;
     int resizeEdgeAt(const QPoint &pos) const;
 
