@@ -525,6 +525,25 @@ void mdiDRMenu::notAvailableYet(const QString &screen)
     Dialogs::current().message(screen + QStringLiteral(" is not available yet."), kMessage, Dialogs::Icon::Information);
 }
 
+QMdiSubWindow *mdiDRMenu::showChild(QWidget &window, bool maximised)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window.parentWidget());
+    if (!sub || sub->mdiArea() != mdiArea) {
+        sub = mdiArea->addSubWindow(&window);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // The child window goes when its window does (an unloaded form is
+        // destroyed by its registry).
+        connect(&window, &QObject::destroyed, sub, &QObject::deleteLater);
+    }
+    if (maximised)
+        sub->showMaximized();
+    else
+        sub->show();
+    window.show();
+    mdiArea->setActiveSubWindow(sub);
+    return sub;
+}
+
 void mdiDRMenu::mnuOpen_Click() { notAvailableYet(QStringLiteral("The patient list")); }
 void mdiDRMenu::mnuUser_Click() { notAvailableYet(QStringLiteral("The user settings")); }
 void mdiDRMenu::mnuAudit_Click() { notAvailableYet(QStringLiteral("The audit report")); }

@@ -16,6 +16,7 @@
 class Agent;
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QTimer;
@@ -122,6 +123,11 @@ public:
     // Tells the user that a screen of a later part of the system is not
     // part of this workstation yet.
     static void notAvailableYet(const QString &screen);
+
+    // Shows a window as a child window of this one (added to the client
+    // area on its first showing), maximised when asked; the "&Window" menu
+    // lists it. Its unload closes the child window with it.
+    QMdiSubWindow *showChild(QWidget &window, bool maximised = false);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

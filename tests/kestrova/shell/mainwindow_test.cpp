@@ -15,9 +15,13 @@
 #include "support/db/testdatabase.h"
 #include "support/forms/scripteddialogs.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -382,6 +386,37 @@ TEST(MainWindow, ExitTerminatesTheServerObjectsInOrderAndLetsTheNextStartIn)
         EXPECT_FALSE(t->isActive());
     SingleInstance next(p.lockFile());
     EXPECT_TRUE(next.acquire());
+}
+
+} // namespace
+
+namespace {
+
+class frmProbe : public Form
+{
+public:
+    frmProbe()
+    {
+        setObjectName(QStringLiteral("frmProbe"));
+        setWindowTitle(QStringLiteral("Probe Window"));
+    }
+};
+
+TEST(MainWindow, ChildWindowsOpenInTheClientAreaAndTheWindowMenuListsThem)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    mdiDRMenu &w = *p.window;
+    frmProbe &probe = p.ws.forms().get<frmProbe>();
+    QMdiSubWindow *sub = w.showChild(probe);
+    EXPECT_EQ(w.mdiArea->subWindowList(), QList<QMdiSubWindow *>{sub});
+    EXPECT_EQ(w.showChild(probe), sub); // a second showing keeps the one child window
+    emit w.mnuWindow->aboutToShow();
+    ASSERT_EQ(w.mnuWindow->actions().size(), 1);
+    EXPECT_EQ(w.mnuWindow->actions()[0]->text(), QStringLiteral("&1 Probe Window"));
+    p.ws.Unload_AllForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.mdiArea->subWindowList().isEmpty());
 }
 
 } // namespace
