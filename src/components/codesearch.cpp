@@ -1,6 +1,11 @@
 #include "codesearch.h"
 
+#include "codesearchlisting.h"
 #include "componenterror.h"
+
+#include "platform/data/connection.h"
+#include "platform/forms/dialogs.h"
+#include "platform/values/texts.h"
 
 namespace Dalmoret {
 
@@ -45,6 +50,59 @@ Connection &clsCodeSearch::connection(const char *member) const
         requireInitialised(member, "Initialize_Classes");
     requireInitialised(member, "Connection");
     return *m_connection;
+}
+
+bool clsCodeSearch::SearchListing(const QString &text, int kind)
+{
+    trace("SearchListing");
+    if (kind == kDoctors)
+        return searchDoctors(text);
+    throw ComponentError(QStringLiteral("%1 has no search list of kind %2.").arg(progId()).arg(kind));
+}
+
+bool clsCodeSearch::searchDoctors(const QString &text)
+{
+    m_doctor = {};
+    const Recordset doctors = connection("SearchListing").execute(
+        QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialty FROM BUILD_FILE..tbCoDoctor "
+                       "WHERE Status = ? ORDER BY LastName, FirstName, DoctorID"),
+        {Value("A")});
+    const QString wanted = values::trimBlanks(text);
+    auto entry = [&doctors](int row) {
+        return DoctorEntry{doctors.value(row, 0).toString(), doctors.value(row, 1).toString(),
+                           doctors.value(row, 2).toString()};
+    };
+    QList<int> matches;
+    for (int row = 0; row < doctors.recordCount(); ++row) {
+        const QString code = doctors.value(row, 0).toString();
+        if (!wanted.isEmpty() && code.compare(wanted, Qt::CaseInsensitive) == 0) {
+            m_doctor = entry(row);
+            return true;
+        }
+        if (code.startsWith(wanted, Qt::CaseInsensitive)
+            || doctors.value(row, 1).toString().startsWith(wanted, Qt::CaseInsensitive))
+            matches << row;
+    }
+    if (matches.isEmpty())
+        return false;
+
+    QList<QStringList> rows;
+    for (int row : matches) {
+        QString name = values::trimBlanks(doctors.value(row, 1).toString()) + QStringLiteral(", ")
+                       + values::trimBlanks(doctors.value(row, 2).toString());
+        const QString middle = values::trimBlanks(doctors.value(row, 3).toString());
+        if (!middle.isEmpty())
+            name += u' ' + middle.left(1) + u'.';
+        rows << QStringList{doctors.value(row, 0).toString(), name, doctors.value(row, 4).toString()};
+    }
+    CodeSearchListing listing(m_companyName.isEmpty() ? QStringLiteral("List of Doctors")
+                                                      : m_companyName + QStringLiteral(" - List of Doctors"),
+                              {QStringLiteral("Code"), QStringLiteral("Doctor's Name"), QStringLiteral("Specialty")}, rows);
+    Dialogs::current().showModal(listing);
+    if (listing.picked() < 0)
+        return false;
+    m_doctor = entry(matches[listing.picked()]);
+    return true;
 }
 
 } // namespace Dalmoret

@@ -2,6 +2,18 @@
 // other-revenue services, ...). Start-up names the application server, sets
 // the search mode, lets it build its classes, then gives it the connection
 // and the hospital's name for its list headings.
+//
+// SearchListing(text, kind) answers whether the user picked an entry of the
+// kind; the kind's record then describes it:
+//
+//     if (codes.SearchListing(typedCode, 1))
+//         name = codes.DoctorRecord().Lastname + " ," + codes.DoctorRecord().FirstName;
+//
+// Kind 1 lists the active doctors. A text that is a doctor's code picks
+// that doctor at once, without a list (the code given back is the code as
+// the file holds it); any other text shows the doctors whose code or last
+// name begins with it (all of them for an empty text), and a text that
+// matches none answers False without a list.
 #pragma once
 
 #include "components/component.h"
@@ -9,6 +21,13 @@
 class Connection;
 
 namespace Dalmoret {
+
+struct DoctorEntry
+{
+    QString ResultCode;
+    QString Lastname;
+    QString FirstName;
+};
 
 class clsCodeSearch : public Component
 {
@@ -26,6 +45,13 @@ public:
     bool SearchMode() const { return m_searchMode; }
     const QString &CompanyName() const { return m_companyName; }
 
+    static constexpr int kDoctors = 1;
+    // Raises ComponentError before the component is initialised or for a
+    // kind it does not list, DatabaseError when its list cannot be read.
+    bool SearchListing(const QString &text, int kind);
+    // The doctor picked by the last kind-1 search; empty after a False.
+    const DoctorEntry &DoctorRecord() const { return m_doctor; }
+
     // Classes built and a connection given.
     bool isInitialised() const override { return m_classesReady && m_connection; }
 
@@ -33,11 +59,14 @@ protected:
     Connection &connection(const char *member) const;
 
 private:
+    bool searchDoctors(const QString &text);
+
     QString m_mtsServer;
     bool m_searchMode = false;
     bool m_classesReady = false;
     Connection *m_connection = nullptr;
     QString m_companyName;
+    DoctorEntry m_doctor;
 };
 
 } // namespace Dalmoret

@@ -19,6 +19,7 @@ namespace Halvex_User {
 struct clsCurrentuser::Employee
 {
     QString code, lastName, firstName, middleName, initial;
+    QString passwordDeptCode; // the directory's department code of the employee
     hospitaldb::StoredPassword stored;
 };
 
@@ -85,8 +86,8 @@ void clsCurrentuser::ShowMain()
 bool clsCurrentuser::findEmployee(Connection &connection, const QString &userId, Employee &who) const
 {
     const Recordset rs = connection.execute(
-        QStringLiteral("SELECT EmployeeID, LastName, FirstName, MiddleName, Initial, PasswordSalt, PasswordHash "
-                       "FROM PASSWORD..tbpasswordmain WHERE EmployeeID = ? AND Status = 'A'"),
+        QStringLiteral("SELECT EmployeeID, LastName, FirstName, MiddleName, Initial, PasswordDeptCode, PasswordSalt, "
+                       "PasswordHash FROM PASSWORD..tbpasswordmain WHERE EmployeeID = ? AND Status = 'A'"),
         {Value(userId)});
     if (rs.isEof())
         return false;
@@ -95,6 +96,7 @@ bool clsCurrentuser::findEmployee(Connection &connection, const QString &userId,
     who.firstName = values::trimBlanks(rs.field(u"FirstName").toString());
     who.middleName = values::trimBlanks(rs.field(u"MiddleName").toString());
     who.initial = values::trimBlanks(rs.field(u"Initial").toString());
+    who.passwordDeptCode = values::trimBlanks(rs.field(u"PasswordDeptCode").toString());
     who.stored = {rs.field(u"PasswordSalt").toString(), rs.field(u"PasswordHash").toString()};
     return true;
 }
@@ -121,6 +123,8 @@ void clsCurrentuser::signIn(Connection &connection, const Employee &who)
     m_connection = &connection;
     m_employeeCode = who.code;
     m_initial = who.initial;
+    // From the login on, the department is the employee's own.
+    m_passwordDeptCode = who.passwordDeptCode;
     QString name = who.firstName;
     if (!who.middleName.isEmpty())
         name += u' ' + who.middleName.left(1) + u'.';

@@ -28,6 +28,8 @@ public:
     clsCurrentuser(ComponentFactory &factory, const QString &serverName);
     ~clsCurrentuser() override;
 
+    // Before the login: the unit the login is for. After it: the signed-in
+    // employee's department code in the directory (two digits).
     void setPasswordDeptCode(const QString &code) { m_passwordDeptCode = code; }
     const QString &PasswordDeptCode() const { return m_passwordDeptCode; }
     // The window the login dialog belongs to.

@@ -1,0 +1,34 @@
+#include "hasright.h"
+
+#include "workstation.h"
+
+#include "components/currentuser.h"
+#include "platform/data/connection.h"
+#include "platform/values/texts.h"
+
+QString readUserRights(Connection &connection, const QString &employeeCode)
+{
+    const Recordset rs = connection.execute(
+        QStringLiteral("SELECT * FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {Value(employeeCode)});
+    return rs.isEof() ? QString() : rs.field(u"EmployeeRights").toString();
+}
+
+QStringList userRightsParts(const QString &rights)
+{
+    if (rights.size() <= 1)
+        return {};
+    QStringList parts = rights.split(u'|');
+    parts.removeFirst();
+    return parts;
+}
+
+bool Has_Right(const Workstation &ws, const QString &UserRightCode)
+{
+    const QString employee = values::trimBlanks(ws.CurrentUser().EmployeeCode());
+    const QString code = values::trimBlanks(UserRightCode);
+    const QStringList parts = userRightsParts(readUserRights(ws.connection(), employee));
+    for (const QString &part : parts)
+        if (values::trimBlanks(part) == code)
+            return true;
+    return false;
+}

@@ -1,0 +1,30 @@
+// The user search the rights editor and the user picker share: the users of
+// the unit whose employee id matches the typed text, in the user grid of
+// the window's frame fmeUsers (employee code, name and position after a
+// narrow fixed column). A search that finds nobody leaves the grid empty
+// and disabled, without a message; one that fails says so
+// ("Error While Searching Users") and leaves it the same.
+#pragma once
+
+#include <QString>
+
+class FlexGrid;
+class QWidget;
+class TextBox;
+class Workstation;
+
+void Format_UserGrid(FlexGrid *grdUsers);
+void Search_Users(Workstation &ws, const QString &employeeIdText, QWidget *fmeUsers, FlexGrid *grdUsers);
+
+// Down arrow in the employee id box gives the grid the focus once it holds
+// a user.
+void focusUserGridOnDown(TextBox *txtEmployeeID, FlexGrid *grdUsers);
+
+// The employee code (column 1) and name (column 2) of the grid's current
+// row; the code is empty when the row holds no user.
+struct PickedUser
+{
+    QString code;
+    QString name;
+};
+PickedUser pickedUser(const FlexGrid *grdUsers);
