@@ -20,6 +20,7 @@ CodeSearchListing::CodeSearchListing(const QString &title, const QStringList &he
 
     grdList = new FlexGrid(QStringLiteral("grdList"), this);
     grdList->setSelectionMode(FlexGrid::SelectionMode::ByRow);
+    grdList->setBackColorBkg(Qt::white);
     grdList->setCols(int(headings.size()));
     grdList->setRows(1 + std::max<int>(1, int(rows.size())));
     grdList->setFixedRows(1);

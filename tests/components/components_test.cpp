@@ -199,6 +199,7 @@ TEST(CurrentUser, ALoginWithTheRightPasswordConnectsAndNamesTheUser)
     EXPECT_EQ(login.user.EmployeeCode(), QStringLiteral("2004"));
     EXPECT_FALSE(login.user.EmployeeName().isEmpty());
     EXPECT_EQ(login.user.Initial().size(), 3);
+    EXPECT_EQ(login.user.PasswordDeptCode(), QStringLiteral("41")) << "from the login on, the employee's own department";
     EXPECT_EQ(login.user.ServerName(), QStringLiteral("WARDSERVER"));
     EXPECT_EQ(login.user.Database(), QStringLiteral("STATION"));
     EXPECT_EQ(login.user.ServerPassword(), QStringLiteral("s3cret"));

@@ -25,15 +25,15 @@ frmRequestingDoctor::frmRequestingDoctor(Workstation &ws, QWidget *parent) : For
     setWindowTitle(QStringLiteral("Enter Requesting Doctor"));
     // A title bar without a control box: OK is the only way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(forms::twipsToPixels(7020), forms::twipsToPixels(1260));
+    setFixedSize(forms::twipsToPixels(7350), forms::twipsToPixels(1260));
 
     lblRequestingDoctor = signinlook::addLabel(this, "lblRequestingDoctor", QStringLiteral("Requesting Doctor :"), 120,
-                                               210, 1620);
+                                               210, 1980);
     auto *code = txtRequestingDoctor.add(kCode, new TextBox(this));
-    forms::placeTwips(code, 1740, 165, 1095, 375);
-    lblDash = signinlook::addLabel(this, "lblDash", QStringLiteral("-"), 2880, 210, 120);
+    forms::placeTwips(code, 2130, 165, 1095, 375);
+    lblDash = signinlook::addLabel(this, "lblDash", QStringLiteral("-"), 3270, 210, 120);
     auto *name = txtRequestingDoctor.add(kName, new TextBox(this));
-    forms::placeTwips(name, 3000, 165, 3360, 375);
+    forms::placeTwips(name, 3390, 165, 3300, 375);
     name->setAdvancesOnEnter(true);
     name->setEnabled(false);
 
@@ -41,13 +41,13 @@ frmRequestingDoctor::frmRequestingDoctor(Workstation &ws, QWidget *parent) : For
     cmdReqDoc->setObjectName(QStringLiteral("cmdReqDoc"));
     cmdReqDoc->setIcon(signinlook::lookupIcon());
     cmdReqDoc->setToolTip(QStringLiteral("Look up a doctor"));
-    forms::placeTwips(cmdReqDoc, 6420, 135, 450, 435);
+    forms::placeTwips(cmdReqDoc, 6750, 135, 450, 435);
     // Pressing the lookup does not make the code box check its value.
     forms::setCausesValidation(cmdReqDoc, false);
 
     cmdOption = new QPushButton(QStringLiteral("OK"), this);
     cmdOption->setObjectName(QStringLiteral("cmdOption"));
-    forms::placeTwips(cmdOption, 5670, 705, 1200, 420);
+    forms::placeTwips(cmdOption, 6000, 705, 1200, 420);
 
     txtRequestingDoctor.connect(&TextBox::keyPress, [this](int index, KeyPress &key) {
         if (index == kCode && key.code == forms::kEnterCode) {

@@ -77,6 +77,7 @@ frmUserRights::frmUserRights(Workstation &ws, QWidget *parent) : Form(parent), m
     // Lies over the rights while a search is shown.
     fmeUsers = new QGroupBox(this);
     fmeUsers->setObjectName(QStringLiteral("fmeUsers"));
+    fmeUsers->setAutoFillBackground(true);
     forms::placeTwips(fmeUsers, 120, 1800, 6660, 4110);
     grdUsers = new FlexGrid(QStringLiteral("grdUsers"), fmeUsers);
     grdUsers->setSelectionMode(FlexGrid::SelectionMode::ByRow);

@@ -1,5 +1,6 @@
 #include "mdidrmenu.h"
 
+#include "frmaccesscode.h"
 #include "frmsplash.h"
 #include "singleinstance.h"
 #include "workstation.h"
@@ -545,7 +546,11 @@ QMdiSubWindow *mdiDRMenu::showChild(QWidget &window, bool maximised)
 }
 
 void mdiDRMenu::mnuOpen_Click() { notAvailableYet(QStringLiteral("The patient list")); }
-void mdiDRMenu::mnuUser_Click() { notAvailableYet(QStringLiteral("The user settings")); }
+void mdiDRMenu::mnuUser_Click()
+{
+    frmAccessCode gate(m_ws, this);
+    Dialogs::current().showModal(gate);
+}
 void mdiDRMenu::mnuAudit_Click() { notAvailableYet(QStringLiteral("The audit report")); }
 void mdiDRMenu::mnuDRCensus_Click() { notAvailableYet(QStringLiteral("The census report")); }
 void mdiDRMenu::mnuDeliveryDaily_Click() { notAvailableYet(QStringLiteral("The daily delivery report")); }
