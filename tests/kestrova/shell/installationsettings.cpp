@@ -8,7 +8,7 @@
 
 QMap<QString, QString> InstallationSettings::demo()
 {
-    const QString script = qEnvironmentVariable("KESTROVA_SOURCE_DIR") + QStringLiteral("/scripts/run");
+    const QString script = QStringLiteral(KESTROVA_RUN_SCRIPT);
     QFile f(script);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + script.toStdString());
