@@ -48,12 +48,7 @@ frmAccessCode::frmAccessCode(Workstation &ws, QWidget *parent) : Form(parent), m
     large.setPointSize(18);
     txtAccessCode->setFont(large);
     signinlook::setSecretEntry(txtAccessCode);
-    connect(txtAccessCode, &TextBox::keyPress, this, [this](KeyPress &key) {
-        if (key.code != forms::kEnterCode)
-            return;
-        key.cancel();
-        txtAccessCode_Enter();
-    });
+    signinlook::onEnter(txtAccessCode, this, [this] { txtAccessCode_Enter(); });
 
     auto *preview = new KeyPreview(this);
     connect(preview, &KeyPreview::keyDown, this, [this](KeyDown &key) {

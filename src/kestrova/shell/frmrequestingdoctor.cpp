@@ -37,11 +37,7 @@ frmRequestingDoctor::frmRequestingDoctor(Workstation &ws, QWidget *parent) : For
     name->setAdvancesOnEnter(true);
     name->setEnabled(false);
 
-    cmdReqDoc = new QPushButton(this);
-    cmdReqDoc->setObjectName(QStringLiteral("cmdReqDoc"));
-    cmdReqDoc->setIcon(signinlook::lookupIcon());
-    cmdReqDoc->setToolTip(QStringLiteral("Look up a doctor"));
-    forms::placeTwips(cmdReqDoc, 6750, 135, 450, 435);
+    cmdReqDoc = signinlook::addLookupButton(this, "cmdReqDoc", QStringLiteral("Look up a doctor"), 6750, 135);
     // Pressing the lookup does not make the code box check its value.
     forms::setCausesValidation(cmdReqDoc, false);
 

@@ -45,25 +45,14 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(Workstation &ws, QWidget *paren
     txtRemarks->setTabChangesFocus(true);
     forms::placeTwips(txtRemarks, 120, 300, 4920, 1110);
 
-    lblPrompt = signinlook::addLabel(this, "lblPrompt", QStringLiteral("Please sign in to validate user........"), 240, 2265, 4920);
-    lblUserID = signinlook::addLabel(this, "lblUserID", QStringLiteral("User ID/Code"), 240, 2790, 1560);
-    lblAccessCode = signinlook::addLabel(this, "lblAccessCode", QStringLiteral("User Password"), 240, 3345, 1560);
-
-    txtUserID = new TextBox(QStringLiteral("txtUserID"), this);
-    forms::placeTwips(txtUserID, 1860, 2700, 3300, 465);
-    txtUserID->setAdvancesOnEnter(true);
-    signinlook::setEntryLook(txtUserID);
-
-    txtAccessCode = new TextBox(QStringLiteral("txtAccessCode"), this);
-    forms::placeTwips(txtAccessCode, 1860, 3255, 3300, 465);
-    signinlook::setEntryLook(txtAccessCode);
-    signinlook::setSecretEntry(txtAccessCode);
-    connect(txtAccessCode, &TextBox::keyPress, this, [this](KeyPress &key) {
-        if (key.code != forms::kEnterCode)
-            return;
-        key.cancel();
-        signIn();
-    });
+    const signinlook::SignInBoxes boxes =
+        signinlook::addSignInBoxes(this, QStringLiteral("Please sign in to validate user........"), QStringLiteral("User ID/Code"), 2700, 3300);
+    lblPrompt = boxes.lblPrompt;
+    lblUserID = boxes.lblUserID;
+    lblAccessCode = boxes.lblAccessCode;
+    txtUserID = boxes.txtUserID;
+    txtAccessCode = boxes.txtAccessCode;
+    signinlook::onEnter(txtAccessCode, this, [this] { signIn(); });
 
     const char *captions[] = {"OK", "Exit"};
     for (int i = 0; i < 2; ++i) {
@@ -84,7 +73,6 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(Workstation &ws, QWidget *paren
     });
 
     setTabOrder(txtRemarks, txtUserID);
-    setTabOrder(txtUserID, txtAccessCode);
     setTabOrder(txtAccessCode, cmdOption[0]);
     setTabOrder(cmdOption[0], cmdOption[1]);
     txtRemarks->setFocus();

@@ -20,19 +20,13 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(Workstation &ws, QW
     signinlook::frameWindow(this, 5100, 2430);
 
     lblHeading = signinlook::addHeadingBand(this, QStringLiteral("lblHeading"), QStringLiteral("Access Code Entry"), 525);
-    lblPrompt = signinlook::addLabel(this, "lblPrompt", QStringLiteral("Please sign in to validate user..."), 240, 660, 4620);
-    lblUserID = signinlook::addLabel(this, "lblUserID", QStringLiteral("User Code / ID"), 240, 1170, 1560);
-    lblAccessCode = signinlook::addLabel(this, "lblAccessCode", QStringLiteral("User Password"), 240, 1725, 1560);
-
-    txtUserID = new TextBox(QStringLiteral("txtUserID"), this);
-    forms::placeTwips(txtUserID, 1860, 1080, 3000, 465);
-    txtUserID->setAdvancesOnEnter(true);
-    signinlook::setEntryLook(txtUserID);
-
-    txtAccessCode = new TextBox(QStringLiteral("txtAccessCode"), this);
-    forms::placeTwips(txtAccessCode, 1860, 1635, 3000, 465);
-    signinlook::setEntryLook(txtAccessCode);
-    signinlook::setSecretEntry(txtAccessCode);
+    const signinlook::SignInBoxes boxes =
+        signinlook::addSignInBoxes(this, QStringLiteral("Please sign in to validate user..."), QStringLiteral("User Code / ID"), 1080, 3000);
+    lblPrompt = boxes.lblPrompt;
+    lblUserID = boxes.lblUserID;
+    lblAccessCode = boxes.lblAccessCode;
+    txtUserID = boxes.txtUserID;
+    txtAccessCode = boxes.txtAccessCode;
 
     for (TextBox *box : {txtUserID, txtAccessCode})
         connect(box, &TextBox::keyDown, this, [this](KeyDown &key) {
@@ -41,13 +35,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(Workstation &ws, QW
             key.consume();
             unloadForm();
         });
-    connect(txtAccessCode, &TextBox::keyPress, this, [this](KeyPress &key) {
-        if (key.code != forms::kEnterCode)
-            return;
-        key.cancel();
-        signIn();
-    });
-    setTabOrder(txtUserID, txtAccessCode);
+    signinlook::onEnter(txtAccessCode, this, [this] { signIn(); });
     txtUserID->setFocus();
     load();
 }

@@ -50,17 +50,6 @@ frmUserRights::frmUserRights(Workstation &ws, QWidget *parent) : Form(parent), m
     fmeSearch = new QGroupBox(QStringLiteral("1. Search User"), this);
     fmeSearch->setObjectName(QStringLiteral("fmeSearch"));
     forms::placeTwips(fmeSearch, 120, 690, 6660, 1020);
-    txtEmployeeID = new TextBox(QStringLiteral("txtEmployeeID"), fmeSearch);
-    forms::placeTwips(txtEmployeeID, 180, 390, 1560, 405);
-    cmdSearch = new QPushButton(fmeSearch);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setIcon(signinlook::lookupIcon());
-    cmdSearch->setToolTip(QStringLiteral("Search"));
-    forms::placeTwips(cmdSearch, 1800, 375, 480, 435);
-    txtEmployee = new TextBox(QStringLiteral("txtEmployee"), fmeSearch);
-    txtEmployee->setReadOnly(true);
-    forms::placeTwips(txtEmployee, 2340, 390, 4140, 405);
-
     fmeRights = new QGroupBox(QStringLiteral("2. Select User Rights"), this);
     fmeRights->setObjectName(QStringLiteral("fmeRights"));
     forms::placeTwips(fmeRights, 120, 1800, 6660, 4110);
@@ -75,33 +64,20 @@ frmUserRights::frmUserRights(Workstation &ws, QWidget *parent) : Form(parent), m
     forms::placeTwips(lstRights, 180, 660, 6300, 3300);
 
     // Lies over the rights while a search is shown.
-    fmeUsers = new QGroupBox(this);
-    fmeUsers->setObjectName(QStringLiteral("fmeUsers"));
-    fmeUsers->setAutoFillBackground(true);
-    forms::placeTwips(fmeUsers, 120, 1800, 6660, 4110);
-    grdUsers = new FlexGrid(QStringLiteral("grdUsers"), fmeUsers);
-    grdUsers->setSelectionMode(FlexGrid::SelectionMode::ByRow);
-    forms::placeTwips(grdUsers, 120, 240, 6420, 3750);
+    const UserGrid users = addUserGrid(this, 1800, 4110);
+    fmeUsers = users.fmeUsers;
+    grdUsers = users.grdUsers;
     fmeUsers->hide();
+    const UserSearchBoxes boxes = addUserSearchBoxes(fmeSearch, 390, 4140, grdUsers, [this] { cmdSearch_Click(); });
+    txtEmployeeID = boxes.txtEmployeeID;
+    cmdSearch = boxes.cmdSearch;
+    txtEmployee = boxes.txtEmployee;
 
     cmdSave = addButton(this, "cmdSave", QStringLiteral("&Save"), 4260, 6030);
     cmdClose = addButton(this, "cmdClose", QStringLiteral("&Close"), 5580, 6030);
 
-    connect(cmdSearch, &QPushButton::clicked, this, &frmUserRights::cmdSearch_Click);
-    connect(txtEmployeeID, &TextBox::keyPress, this, [this](KeyPress &key) {
-        if (key.code != forms::kEnterCode)
-            return;
-        key.cancel();
-        cmdSearch_Click();
-    });
-    focusUserGridOnDown(txtEmployeeID, grdUsers);
     connect(grdUsers, &FlexGrid::doubleClicked, this, &frmUserRights::pickUser);
-    connect(grdUsers, &FlexGrid::keyPress, this, [this](KeyPress &key) {
-        if (key.code != forms::kEnterCode)
-            return;
-        key.cancel();
-        pickUser();
-    });
+    signinlook::onEnter(grdUsers, this, [this] { pickUser(); });
     connect(chkSelectAll, &QCheckBox::toggled, this, [this](bool ticked) {
         for (int line = 0; line < lstRights->count(); ++line)
             lstRights->setChecked(line, ticked);
@@ -109,7 +85,6 @@ frmUserRights::frmUserRights(Workstation &ws, QWidget *parent) : Form(parent), m
     connect(cmdSave, &QPushButton::clicked, this, &frmUserRights::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUserRights::cmdClose_Click);
 
-    setTabOrder(txtEmployeeID, cmdSearch);
     setTabOrder(cmdSearch, chkSelectAll);
     setTabOrder(chkSelectAll, lstRights);
     setTabOrder(lstRights, cmdSave);

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -91,6 +92,35 @@ QIcon lookupIcon()
     p.drawLine(QPointF(12.5, 12.5), QPointF(17.5, 17.5));
     p.end();
     return QIcon(pixmap);
+}
+
+QPushButton *addLookupButton(QWidget *parent, const char *name, const QString &toolTip, int left, int top)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setIcon(lookupIcon());
+    button->setToolTip(toolTip);
+    forms::placeTwips(button, left, top, 480, 435);
+    return button;
+}
+
+SignInBoxes addSignInBoxes(QWidget *window, const QString &prompt, const QString &userIdCaption, int top, int width)
+{
+    constexpr int kLeft = 1860, kGap = 555;
+    SignInBoxes b;
+    b.lblPrompt = addLabel(window, "lblPrompt", prompt, 240, top - 435, kLeft - 240 + width);
+    b.lblUserID = addLabel(window, "lblUserID", userIdCaption, 240, top + 90, 1560);
+    b.lblAccessCode = addLabel(window, "lblAccessCode", QStringLiteral("User Password"), 240, top + kGap + 90, 1560);
+    b.txtUserID = new TextBox(QStringLiteral("txtUserID"), window);
+    forms::placeTwips(b.txtUserID, kLeft, top, width, 465);
+    b.txtUserID->setAdvancesOnEnter(true);
+    setEntryLook(b.txtUserID);
+    b.txtAccessCode = new TextBox(QStringLiteral("txtAccessCode"), window);
+    forms::placeTwips(b.txtAccessCode, kLeft, top + kGap, width, 465);
+    setEntryLook(b.txtAccessCode);
+    setSecretEntry(b.txtAccessCode);
+    QWidget::setTabOrder(b.txtUserID, b.txtAccessCode);
+    return b;
 }
 
 } // namespace signinlook

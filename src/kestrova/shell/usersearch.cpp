@@ -1,5 +1,6 @@
 #include "usersearch.h"
 
+#include "signinlook.h"
 #include "workstation.h"
 
 #include "platform/data/connection.h"
@@ -7,8 +8,11 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
+#include "platform/forms/twips.h"
 #include "platform/values/texts.h"
 
+#include <QGroupBox>
+#include <QPushButton>
 #include <algorithm>
 
 namespace {
@@ -59,12 +63,37 @@ void Search_Users(Workstation &ws, const QString &employeeIdText, QWidget *fmeUs
     grdUsers->setFocus();
 }
 
-void focusUserGridOnDown(TextBox *txtEmployeeID, FlexGrid *grdUsers)
+UserGrid addUserGrid(QWidget *window, int top, int height)
 {
-    QObject::connect(txtEmployeeID, &TextBox::keyDown, grdUsers, [grdUsers](KeyDown &key) {
+    auto *frame = new QGroupBox(window);
+    frame->setObjectName(QStringLiteral("fmeUsers"));
+    // Lies over what is under it, as the rights editor's list.
+    frame->setAutoFillBackground(true);
+    forms::placeTwips(frame, 120, top, 6660, height);
+    auto *grid = new FlexGrid(QStringLiteral("grdUsers"), frame);
+    grid->setSelectionMode(FlexGrid::SelectionMode::ByRow);
+    forms::placeTwips(grid, 120, 240, 6420, height - 360);
+    return {frame, grid};
+}
+
+UserSearchBoxes addUserSearchBoxes(QWidget *parent, int top, int nameWidth, FlexGrid *grdUsers,
+                                   const std::function<void()> &search)
+{
+    auto *id = new TextBox(QStringLiteral("txtEmployeeID"), parent);
+    forms::placeTwips(id, 180, top, 1560, 405);
+    QPushButton *button = signinlook::addLookupButton(parent, "cmdSearch", QStringLiteral("Search"), 1800, top - 15);
+    auto *name = new TextBox(QStringLiteral("txtEmployee"), parent);
+    name->setReadOnly(true);
+    forms::placeTwips(name, 2340, top, nameWidth, 405);
+
+    QObject::connect(button, &QPushButton::clicked, parent, search);
+    signinlook::onEnter(id, parent, search);
+    QObject::connect(id, &TextBox::keyDown, grdUsers, [grdUsers](KeyDown &key) {
         if (key.key == Qt::Key_Down && !grdUsers->textMatrix(1, 1).isEmpty())
             grdUsers->setFocus();
     });
+    QWidget::setTabOrder(id, button);
+    return {id, button, name};
 }
 
 PickedUser pickedUser(const FlexGrid *grdUsers)
