@@ -204,6 +204,18 @@ TEST(frmUserRights, SearchListsTheUnitsUsersForTheTypedId)
     EXPECT_EQ(e.dialogs.shown(), QStringList()) << "no message";
 }
 
+TEST(frmUserRights, ALastNameFindsTheUserToo)
+{
+    ScriptedDialogs dialogs;
+    TestWorkstation t(TestDatabase::Contents::Empty, QStringLiteral("2001")); // DELA CRUZ, ANA REYES
+    frmUserRights w(t.ws());
+    testui::showActive(w);
+    w.txtEmployeeID->setText(QStringLiteral("dela c"));
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.grdUsers->textMatrix(1, 1), QStringLiteral("2001"));
+    EXPECT_EQ(w.grdUsers->textMatrix(1, 2), QStringLiteral("DELA CRUZ, ANA R."));
+}
+
 TEST(frmUserRights, DownArrowGoesToTheGridOnlyWhenItListsSomeone)
 {
     Editor e;
