@@ -1,6 +1,7 @@
 #include "mdidrmenu.h"
 
 #include "frmaccesscode.h"
+#include "hasright.h"
 #include "frmsplash.h"
 #include "singleinstance.h"
 #include "workstation.h"
@@ -561,11 +562,27 @@ void mdiDRMenu::mnuDetailed_Click() { notAvailableYet(QStringLiteral("The detail
 void mdiDRMenu::mnuSummary_Click() { notAvailableYet(QStringLiteral("The income summary report")); }
 void mdiDRMenu::mnuAdmCensus_Click() { notAvailableYet(QStringLiteral("The admission census")); }
 void mdiDRMenu::mnuCash_Click() { notAvailableYet(QStringLiteral("The cash basis report")); }
-void mdiDRMenu::mnuAssessment_Click() { notAvailableYet(QStringLiteral("Assessment entry")); }
+void mdiDRMenu::mnuAssessment_Click()
+{
+    if (!Has_Right(m_ws, QStringLiteral("9"))) {
+        Dialogs::current().message(QStringLiteral("Sorry you don't have access right for Assessment Entry!"),
+                                   QStringLiteral("Message"), Dialogs::Icon::Information);
+        return;
+    }
+    notAvailableYet(QStringLiteral("Assessment entry"));
+}
 void mdiDRMenu::mnuInfo_Click() { notAvailableYet(QStringLiteral("The patient's inquiry")); }
 void mdiDRMenu::mnuRS_Click() { notAvailableYet(QStringLiteral("The request status report")); }
 void mdiDRMenu::mnuLedger_Click() { notAvailableYet(QStringLiteral("The patient's ledger")); }
-void mdiDRMenu::mnuRUpdate_Click() { notAvailableYet(QStringLiteral("Receivable entry")); }
+void mdiDRMenu::mnuRUpdate_Click()
+{
+    if (!Has_Right(m_ws, QStringLiteral("13"))) {
+        Dialogs::current().message(QStringLiteral("Sorry you don't have access right for Receivable Entry!"),
+                                   QStringLiteral("Message"), Dialogs::Icon::Information);
+        return;
+    }
+    notAvailableYet(QStringLiteral("Receivable entry"));
+}
 void mdiDRMenu::mnuDeliveryList_Click() { notAvailableYet(QStringLiteral("Delivery list entry")); }
 void mdiDRMenu::mnuClinical_Click() { notAvailableYet(QStringLiteral("The delivery procedures record")); }
 void mdiDRMenu::mnuExitApps_Click() { close(); }

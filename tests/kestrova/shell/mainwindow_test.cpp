@@ -420,3 +420,35 @@ TEST(MainWindow, ChildWindowsOpenInTheClientAreaAndTheWindowMenuListsThem)
 }
 
 } // namespace
+
+TEST(MainWindow, AssessmentAndReceivableEntriesAskForTheirRightsFirst)
+{
+    const struct
+    {
+        const char *employee;
+        bool held;
+    } users[] = {{"2020", false}, {"2025", true}}; // a nursing attendant; a ward clerk
+    for (const auto &u : users) {
+        SCOPED_TRACE(u.employee);
+        ScriptedDialogs dialogs;
+        Program p;
+        dialogs.expectModal<Halvex_User::LoginDialog>(logIn(QString::fromLatin1(u.employee)));
+        ASSERT_TRUE(p.window->Form_Load());
+        const struct
+        {
+            void (mdiDRMenu::*handler)();
+            const char *refusal;
+            const char *screen;
+        } entries[] = {
+            {&mdiDRMenu::mnuAssessment_Click, "Sorry you don't have access right for Assessment Entry!",
+             "Assessment entry is not available yet."},
+            {&mdiDRMenu::mnuRUpdate_Click, "Sorry you don't have access right for Receivable Entry!",
+             "Receivable entry is not available yet."},
+        };
+        for (const auto &e : entries) {
+            dialogs.expectMessage(QString::fromLatin1(u.held ? e.screen : e.refusal), kMessage, Dialogs::Icon::Information);
+            (p.window.get()->*e.handler)();
+            dialogs.verifyAllShown();
+        }
+    }
+}
