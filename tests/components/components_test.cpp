@@ -10,11 +10,13 @@
 #include "components/listdrugs.h"
 #include "components/listgeneric.h"
 #include "components/patientsearch.h"
+#include "components/request.h"
 #include "components/results.h"
 #include "support/db/testdatabase.h"
 #include "support/forms/scripteddialogs.h"
 
 #include "platform/data/databaseerror.h"
+#include "platform/values/datetimes.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -78,6 +80,46 @@ TEST(ComponentFactory, ServerComponentsRememberTheServerTheyWereCreatedOn)
     results->Class_Terminate();
     EXPECT_TRUE(results->isTerminated());
     EXPECT_FALSE(results->isInitialised());
+}
+
+TEST(RequestService, ListsAnAdmissionsVitalSignsNewestFirstOnTheConnectionItIsHanded)
+{
+    ScriptedDialogs dialogs;
+    ComponentFactory factory;
+    TestDatabase db;
+    db.insert(QStringLiteral("PASSWORD.tbpasswordmain"), {{"EmployeeID", Value("2001")}, {"Initial", Value("ARD")}});
+    auto reading = [&](const char *idNum, int hour, const char *bp, const char *nurse) {
+        db.insert(QStringLiteral("STATION.tbNurseVitalSigns"),
+                  {{"IDNum", Value(idNum)}, {"TransDate", Value(values::makeDateTime(2026, 12, 31, hour))},
+                   {"BloodPressure", Value(bp)}, {"Temperature", Value("37")}, {"PulseRate", Value("80")},
+                   {"RespiratoryRate", Value("18")}, {"UserID", Value(nurse)}});
+    };
+    reading("260400", 6, "110/70", "2001");
+    reading("260400", 14, "120/80", "2999");
+    reading("260401", 10, "150/95", "2001");
+    Ostrelia_activity::clsRequest service(factory, QStringLiteral("APPSERVER01"));
+
+    Recordset rs = service.GetRequests(db.db().connectionString(), QStringLiteral("260400"), QStringLiteral("4"));
+    EXPECT_EQ(rs.fieldNames(), (QStringList{"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE",
+                                            "PULSE RATE", "ENCODER"}));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.value(0, 1), Value("120/80"));
+    EXPECT_EQ(rs.value(0, 5), Value("2999")) << "a nurse missing from the directory by code";
+    EXPECT_EQ(rs.value(1, 0).toDateTime(), values::makeDateTime(2026, 12, 31, 6));
+    EXPECT_EQ(rs.value(1, 5), Value("ARD"));
+
+    // What another connection commits is read at the next call.
+    reading("260400", 15, "118/78", "2001");
+    EXPECT_EQ(service.GetRequests(db.db().connectionString(), QStringLiteral("260400"), QStringLiteral("4")).recordCount(), 3);
+
+    EXPECT_THROW(service.GetRequests(db.db().connectionString(), QStringLiteral("260400"), QStringLiteral("7")),
+                 ComponentError);
+    EXPECT_THROW(service.GetRequests(QStringLiteral("Provider=Kestrova.SQLite;Data Source=/nonexistent"),
+                                     QStringLiteral("260400"), QStringLiteral("4")),
+                 DatabaseError);
+    service.Class_Terminate();
+    EXPECT_THROW(service.GetRequests(db.db().connectionString(), QStringLiteral("260400"), QStringLiteral("4")),
+                 ComponentError);
 }
 
 TEST(Components, RefuseToServeBeforeTheyWereGivenAConnection)

@@ -7,7 +7,8 @@
 //   tab strip ................ TabStrip (tabClicked for clicks and code)
 //   text box ................. TextBox (keyDown, keyPress filter, Enter as Tab);
 //                              locked = setReadOnly(true); Change = textChanged
-//   multi-line or rich text .. QPlainTextEdit, QTextEdit (QTextCursor for formats)
+//   multi-line text box ...... TextArea (Tab moves on, Enter as Tab, quiet setter)
+//   rich text ................ QTextEdit (QTextCursor for formats)
 //   label, link label ........ Label (clicked, mouseMoved); plain QLabel otherwise
 //   control array ............ ControlArray<T> ("name(i)", one handler with index)
 //   frame .................... QGroupBox, QFrame
@@ -50,6 +51,7 @@
 #include "menus.h"
 #include "statusbar.h"
 #include "tabstrip.h"
+#include "textarea.h"
 #include "textbox.h"
 #include "timer.h"
 #include "toolbar.h"

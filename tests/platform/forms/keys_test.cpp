@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/textarea.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/validation.h"
 #include "support/forms/controls.h"
@@ -112,6 +113,44 @@ TEST(TextBox, ChangeFollowsCodeUnlessTheProgramClearsQuietly)
     TextBox box;
     QSignalSpy changed(&box, &QLineEdit::textChanged);
     box.setText("A");
+    box.setTextQuietly("");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(box.text(), "");
+}
+
+TEST(TextArea, TabMovesOnAndEnterAdvancesOnlyWhereAsked)
+{
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *advancing = new TextArea(QStringLiteral("txtLympNodes"), &w);
+    auto *plain = new TextArea(QStringLiteral("txtGenitalia"), &w);
+    auto *button = new QPushButton(QStringLiteral("&Save"), &w);
+    for (QWidget *c : {static_cast<QWidget *>(advancing), static_cast<QWidget *>(plain), static_cast<QWidget *>(button)})
+        layout->addWidget(c);
+    advancing->setAdvancesOnEnter(true);
+    testui::showActive(w);
+
+    advancing->setFocus();
+    testui::type(*advancing, "none");
+    testui::pressInFocus(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), plain);
+    EXPECT_EQ(advancing->text(), "none");
+
+    testui::type(*plain, "a");
+    testui::pressInFocus(Qt::Key_Return);
+    testui::type(*plain, "b");
+    EXPECT_EQ(plain->text(), "a\nb") << "Enter starts a new line";
+    testui::pressInFocus(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    EXPECT_EQ(plain->text(), "a\nb") << "Tab types nothing";
+}
+
+TEST(TextArea, ChangeFollowsCodeUnlessTheProgramClearsQuietly)
+{
+    TextArea box;
+    QSignalSpy changed(&box, &QPlainTextEdit::textChanged);
+    box.setText("A");
+    EXPECT_EQ(changed.count(), 1);
     box.setTextQuietly("");
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(box.text(), "");

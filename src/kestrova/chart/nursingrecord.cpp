@@ -1,0 +1,50 @@
+#include "nursingrecord.h"
+
+#include "charthost.h"
+#include "components/componenterror.h"
+#include "platform/data/databaseerror.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/twips.h"
+
+#include <QLabel>
+
+namespace nursingrecord {
+
+bool runReported(const QString &errorText, const std::function<void()> &work)
+{
+    QString description;
+    try {
+        work();
+        return true;
+    } catch (const DatabaseError &e) {
+        description = e.description();
+    } catch (const ComponentError &e) {
+        description = e.description();
+    } catch (const std::exception &e) {
+        description = QString::fromLocal8Bit(e.what());
+    }
+    Dialogs::current().message(errorText + description);
+    return false;
+}
+
+void useChartFont(QWidget &page)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    page.setFont(font);
+}
+
+QLabel *caption(const QString &text, QWidget *parent, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, parent);
+    forms::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+void closeChartWhenShown(ChartHost &chart)
+{
+    if (!chart.patientName().startsWith(u' '))
+        chart.Close_Chart();
+}
+
+} // namespace nursingrecord
