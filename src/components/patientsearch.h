@@ -1,13 +1,92 @@
 // Quorvant.clsPatientSearch: patients, admissions, out-patient registrations
 // and rooms of the hospital. It works on the connection the workstation
 // hands it at start-up.
+//
+// The component holds one current patient master, one current admission and
+// one current out-patient registration: each Validate or Open call that
+// finds its row loads that record; one that finds nothing empties it, so no
+// caller reads an earlier patient's values after a failed look-up.
+//
+//     if (ps.ValidateAdmission(idNum))
+//         room = ps.Admission.Room.RoomID;
+//     if (ps.PatientClass.clsOutPatient.OpenOutPatient(regNum, hospNum))
+//         admitted = ps.PatientClass.clsOutPatient.AdmissionDate;
 #pragma once
 
 #include "components/component.h"
 
+#include <QDateTime>
+
 class Connection;
 
 namespace Quorvant {
+
+class clsPatientSearch;
+
+// The account a stay is charged to. An empty number: the patient pays
+// personally.
+struct AccountRecord
+{
+    QString AccountNumber;
+    QString Company;
+};
+
+struct RoomRecord
+{
+    QString RoomID;
+    QString RoomClassID; // "A" to "H"
+    double RoomRate = 0;
+    QString StationID;
+
+    // A room read as text is its number.
+    QString toString() const { return RoomID; }
+};
+
+struct PatientMasterRecord
+{
+    QString HospNum;
+    QString Lastname;
+    QString FirstName;
+    QString Middlename;
+    AccountRecord Account; // the patient's standing account
+};
+
+struct AdmissionRecord
+{
+    QString IDNum;
+    QString HospNum;
+    RoomRecord Room;
+    QDateTime AdmissionDate;
+    QDateTime DischargeDate; // invalid while admitted
+    AccountRecord Account;   // the stay's own, else the patient's standing account
+};
+
+// PatientClass.clsOutPatient: the current out-patient registration.
+class OutPatient
+{
+public:
+    explicit OutPatient(const clsPatientSearch &owner) : m_owner(owner) {}
+    OutPatient(const OutPatient &) = delete;
+    OutPatient &operator=(const OutPatient &) = delete;
+
+    // True when the registration exists and belongs to the patient.
+    bool OpenOutPatient(const QString &registrationNumber, const QString &hospitalNumber);
+
+    QString IDNum;
+    QString HospNum;
+    QDateTime AdmissionDate;
+    QDateTime DischargeDate; // invalid while the visit is open
+    AccountRecord Account;   // the visit's own, else the patient's standing account
+
+private:
+    const clsPatientSearch &m_owner;
+};
+
+struct PatientClasses
+{
+    explicit PatientClasses(const clsPatientSearch &owner) : clsOutPatient(owner) {}
+    OutPatient clsOutPatient;
+};
 
 class clsPatientSearch : public Component
 {
@@ -19,11 +98,22 @@ public:
     // cannot work with them.
     bool InitConnection(Connection &connection, const QString &serverName);
 
+    // True when the patient exists; loads PatientMaster.
+    bool ValidatePatient(const QString &hospitalNumber);
+    // True when the admission exists; loads Admission with its room.
+    bool ValidateAdmission(const QString &admissionNumber);
+
+    PatientMasterRecord PatientMaster;
+    AdmissionRecord Admission;
+    PatientClasses PatientClass{*this};
+
 protected:
     // The connection given by InitConnection; raises before it.
     Connection &connection(const char *member) const;
 
 private:
+    friend class OutPatient;
+
     Connection *m_connection = nullptr;
     QString m_applicationServer;
 };

@@ -1,8 +1,10 @@
 #include "mdidrmenu.h"
 
 #include "frmaccesscode.h"
-#include "hasright.h"
+#include "frminfo.h"
+#include "frmsearch.h"
 #include "frmsplash.h"
+#include "hasright.h"
 #include "singleinstance.h"
 #include "workstation.h"
 
@@ -546,7 +548,7 @@ QMdiSubWindow *mdiDRMenu::showChild(QWidget &window, bool maximised)
     return sub;
 }
 
-void mdiDRMenu::mnuOpen_Click() { notAvailableYet(QStringLiteral("The patient list")); }
+void mdiDRMenu::mnuOpen_Click() { showChild(m_ws.forms().get<frmSearch>(m_ws), true); }
 void mdiDRMenu::mnuUser_Click()
 {
     frmAccessCode gate(m_ws, this);
@@ -571,7 +573,7 @@ void mdiDRMenu::mnuAssessment_Click()
     }
     notAvailableYet(QStringLiteral("Assessment entry"));
 }
-void mdiDRMenu::mnuInfo_Click() { notAvailableYet(QStringLiteral("The patient's inquiry")); }
+void mdiDRMenu::mnuInfo_Click() { Dialogs::current().showModal(m_ws.forms().get<frmInfo>(m_ws)); }
 void mdiDRMenu::mnuRS_Click() { notAvailableYet(QStringLiteral("The request status report")); }
 void mdiDRMenu::mnuLedger_Click() { notAvailableYet(QStringLiteral("The patient's ledger")); }
 void mdiDRMenu::mnuRUpdate_Click()

@@ -72,7 +72,6 @@ struct Program
         dialogs.expectModal<Halvex_User::LoginDialog>(logIn());
         ASSERT_TRUE(window->Form_Load());
         dialogs.expectModal<frmSplash>([](frmSplash &s) { s.tmrSplash_Timer(); });
-        dialogs.expectMessage(QStringLiteral("The patient list is not available yet."), kMessage, Dialogs::Icon::Information);
         window->Timer1_Timer();
         dialogs.verifyAllShown();
     }
@@ -353,7 +352,6 @@ TEST(MainWindow, ToolbarFacesAndEntriesRunTheirMenuHandlers)
         const char *key;
         const char *message;
     } cases[] = {
-        {false, "Open", "The patient list is not available yet."},
         {true, "Audit", "The audit report is not available yet."},
         {true, "Month", "The monthly report is not available yet."},
     };

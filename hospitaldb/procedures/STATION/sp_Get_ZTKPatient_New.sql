@@ -1,0 +1,71 @@
+-- The unit's patient list: kind 'A' lists the patients in the unit's rooms
+-- (still admitted, or discharged today), 'O' the unit's out-patient
+-- registrations (still open, or made today). Each filter that is not blank
+-- keeps the rows whose last name, hospital number or admission number
+-- begins with it, ignoring case; a filter's own % or _ is taken as typed.
+-- Rows by patient name.
+--
+-- Columns in this order: hospital number, admission or registration
+-- number, name, admission, discharge and billing date, the cash-basis flag
+-- (1 when a department was placed on cash basis) and the cash-basis note,
+-- whose last character the list does not show.
+-- params: @PatientType, @LastName, @HospNum, @IDNum
+WITH Filters AS (
+    SELECT REPLACE(REPLACE(REPLACE(TRIM(COALESCE(@LastName, '')), '\', '\\'), '%', '\%'), '_', '\_') || '%' AS LastName,
+           REPLACE(REPLACE(REPLACE(TRIM(COALESCE(@HospNum, '')), '\', '\\'), '%', '\%'), '_', '\_') || '%' AS HospNum,
+           REPLACE(REPLACE(REPLACE(TRIM(COALESCE(@IDNum, '')), '\', '\\'), '%', '\%'), '_', '\_') || '%' AS IDNum,
+           date(GETDATE()) AS Today
+),
+InPatients AS (
+    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate,
+           CASE WHEN p.OkeyLab = 1 AND p.OkeyXray = 1 AND p.OkeyUltra = 1 AND p.OkeyCT = 1 AND p.OkeyHS = 1
+                     AND p.OkeyPT = 1 AND p.OkeyNU = 1 AND p.OkeyRTS = 1 AND p.OkeyAU = 1 AND p.OkeyCS = 1
+                     AND p.OkeyPH = 1 AND COALESCE(p2.OkeyZTK, 1) <> 0 THEN ''
+                ELSE CASE WHEN COALESCE(p.OkeyLab, 0) = 0 THEN 'LABORATORY, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyXray, 0) = 0 THEN 'X-RAY, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyUltra, 0) = 0 THEN 'ULTRASOUND, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyCT, 0) = 0 THEN 'CT-SCAN, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyHS, 0) = 0 THEN 'HEART STATION, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyPT, 0) = 0 THEN 'PHYSICAL THERAPY, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyNU, 0) = 0 THEN 'NUCLEAR MEDICINE, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyRTS, 0) = 0 THEN 'PULMONARY, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyAU, 0) = 0 THEN 'AUDIOMETRY, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyCS, 0) = 0 THEN 'CENTRAL SUPPLY, ' ELSE '' END
+                     || CASE WHEN COALESCE(p.OkeyPH, 0) = 0 THEN 'PHARMACY, ' ELSE '' END
+                     || CASE WHEN p2.OkeyZTK = 0 THEN 'LUMERIC UNIT, ' ELSE '' END
+           END AS CashDepartments
+      FROM PATIENT_DATA..tbPatient p
+      JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'
+      LEFT JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IDNum = p.IDNum, Filters f
+     WHERE @PatientType = 'A'
+       AND (p.DischDate IS NULL OR p.DischDate >= f.Today)
+       AND p.HospNum LIKE f.HospNum ESCAPE '\'
+       AND p.IDNum LIKE f.IDNum ESCAPE '\'
+),
+OutPatients AS (
+    SELECT o.HospNum, o.IDNum, o.AdmDate, o.DischDate, o.BillingDate, '' AS CashDepartments
+      FROM PATIENT_DATA..tbOutPatient o, Filters f
+     WHERE @PatientType = 'O'
+       AND o.DeptCode = 'ZTK'
+       AND (o.DischDate IS NULL OR o.AdmDate >= f.Today)
+       AND o.HospNum LIKE f.HospNum ESCAPE '\'
+       AND o.IDNum LIKE f.IDNum ESCAPE '\'
+),
+Listed AS (
+    SELECT * FROM InPatients
+    UNION ALL
+    SELECT * FROM OutPatients
+)
+SELECT l.HospNum,
+       l.IDNum,
+       TRIM(TRIM(COALESCE(m.LastName, '')) || ', ' || TRIM(COALESCE(m.FirstName, '')) || ' '
+            || TRIM(COALESCE(m.MiddleName, ''))) AS PatientName,
+       l.AdmDate,
+       l.DischDate,
+       l.BillingDate,
+       CASE WHEN l.CashDepartments <> '' THEN 1 ELSE 0 END AS CashBasis,
+       CASE WHEN l.CashDepartments <> '' THEN 'CASH BASIS: ' || RTRIM(l.CashDepartments) ELSE '' END AS CashBasisNote
+  FROM Listed l
+  JOIN PATIENT_DATA..tbMaster m ON m.HospNum = l.HospNum, Filters f
+ WHERE TRIM(m.LastName) LIKE f.LastName ESCAPE '\'
+ ORDER BY PatientName, l.IDNum;

@@ -1,0 +1,103 @@
+// The patient-search stand-in's look-ups, on the smallest set of rows each
+// needs.
+#include "components/componentfactory.h"
+#include "components/patientsearch.h"
+#include "platform/values/datetimes.h"
+#include "support/db/testdatabase.h"
+#include "support/forms/scripteddialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using values::makeDateTime;
+
+class PatientSearch : public ::testing::Test
+{
+protected:
+    PatientSearch()
+    {
+        search.InitConnection(db.db(), QStringLiteral("APPSERVER01"));
+        db.insert(QStringLiteral("BUILD_FILE.tbCoRoom"),
+                  {{"RoomID", Value("305")}, {"RoomClassID", Value("B")}, {"RoomRate", Value(3200.5)}, {"StationID", Value("ZTK")}});
+        db.insert(QStringLiteral("PATIENT_DATA.tbMaster"),
+                  {{"HospNum", Value("0100010")}, {"LastName", Value("SANTOS")}, {"FirstName", Value("MARIA")},
+                   {"MiddleName", Value("REYES")}, {"AccountNum", Value("HMO-001")}, {"Company", Value("MEDICARD HEALTH PLAN")}});
+        db.insert(QStringLiteral("PATIENT_DATA.tbMaster"),
+                  {{"HospNum", Value("0100020")}, {"LastName", Value("REYES")}, {"FirstName", Value("ANA")}});
+    }
+
+    void admit(const char *idNum, const char *hospNum, const Value &account = Value(), const Value &company = Value(),
+               const Value &discharged = Value())
+    {
+        db.insert(QStringLiteral("PATIENT_DATA.tbPatient"),
+                  {{"IDNum", Value(idNum)}, {"HospNum", Value(hospNum)}, {"AdmDate", Value(makeDateTime(2026, 12, 28, 14, 5))},
+                   {"DischDate", discharged}, {"RoomID", Value("305")}, {"AccountNum", account}, {"Company", company}});
+    }
+
+    ScriptedDialogs dialogs;
+    ComponentFactory factory;
+    TestDatabase db;
+    Quorvant::clsPatientSearch search{factory, QString()};
+};
+
+TEST_F(PatientSearch, AnAdmissionComesWithItsRoomAndTheAccountItIsChargedTo)
+{
+    admit("260400", "0100010");                                               // the patient's standing account
+    admit("260401", "0100010", Value("CO-010"), Value("SAN ISIDRO RURAL BANK")); // the stay's own
+    admit("260402", "0100020", Value(" "), Value(), Value(makeDateTime(2026, 12, 30, 9, 0)));
+    const struct
+    {
+        const char *idNum, *account, *company;
+        bool discharged;
+    } cases[] = {
+        {"260400", "HMO-001", "MEDICARD HEALTH PLAN", false},
+        {" 260401 ", "CO-010", "SAN ISIDRO RURAL BANK", false},
+        {"260402", "", "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.idNum);
+        ASSERT_TRUE(search.ValidateAdmission(QString::fromUtf8(c.idNum)));
+        const Quorvant::AdmissionRecord &a = search.Admission;
+        EXPECT_EQ(a.IDNum, QString::fromUtf8(c.idNum).trimmed());
+        EXPECT_EQ(a.Room.RoomID, QStringLiteral("305"));
+        EXPECT_EQ(a.Room.toString(), QStringLiteral("305"));
+        EXPECT_EQ(a.Room.RoomClassID, QStringLiteral("B"));
+        EXPECT_EQ(a.Room.RoomRate, 3200.5);
+        EXPECT_EQ(a.Room.StationID, QStringLiteral("ZTK"));
+        EXPECT_EQ(a.AdmissionDate, makeDateTime(2026, 12, 28, 14, 5));
+        EXPECT_EQ(a.DischargeDate.isValid(), c.discharged);
+        EXPECT_EQ(a.Account.AccountNumber, QString::fromUtf8(c.account));
+        EXPECT_EQ(a.Account.Company, QString::fromUtf8(c.company));
+    }
+}
+
+TEST_F(PatientSearch, ALookUpThatFindsNothingLeavesNoEarlierPatientBehind)
+{
+    admit("260400", "0100010");
+    db.insert(QStringLiteral("PATIENT_DATA.tbOutPatient"),
+              {{"IDNum", Value("880001B")}, {"HospNum", Value("0100020")}, {"AdmDate", Value(makeDateTime(2026, 12, 31, 7, 45))}});
+
+    ASSERT_TRUE(search.ValidatePatient(QStringLiteral("0100010 ")));
+    EXPECT_EQ(search.PatientMaster.Lastname, QStringLiteral("SANTOS"));
+    EXPECT_EQ(search.PatientMaster.Account.AccountNumber, QStringLiteral("HMO-001"));
+    EXPECT_FALSE(search.ValidatePatient(QStringLiteral("0999999")));
+    EXPECT_EQ(search.PatientMaster.Lastname, QString());
+    EXPECT_EQ(search.PatientMaster.Account.AccountNumber, QString());
+
+    ASSERT_TRUE(search.ValidateAdmission(QStringLiteral("260400")));
+    EXPECT_FALSE(search.ValidateAdmission(QStringLiteral("260499")));
+    EXPECT_EQ(search.Admission.IDNum, QString());
+    EXPECT_EQ(search.Admission.Room.RoomID, QString());
+    EXPECT_FALSE(search.Admission.AdmissionDate.isValid());
+
+    Quorvant::OutPatient &visit = search.PatientClass.clsOutPatient;
+    ASSERT_TRUE(visit.OpenOutPatient(QStringLiteral("880001B"), QStringLiteral("0100020")));
+    EXPECT_EQ(visit.AdmissionDate, makeDateTime(2026, 12, 31, 7, 45));
+    EXPECT_FALSE(visit.DischargeDate.isValid());
+    EXPECT_FALSE(visit.OpenOutPatient(QStringLiteral("880001B"), QStringLiteral("0100010"))) << "another patient's visit";
+    EXPECT_EQ(visit.IDNum, QString());
+    EXPECT_FALSE(visit.AdmissionDate.isValid());
+}
+
+} // namespace
