@@ -18,6 +18,8 @@
 //   date, date-time picker ... QDateEdit, QDateTimeEdit (displayFormat, minimum
 //                              and maximum date-times, calendarPopup)
 //   month calendar ........... QCalendarWidget (clicked(date))
+//   schedule control ......... DayScheduleView over DayScheduleModel (rooms
+//                              as columns, read-only, appointmentSelected)
 //   list view ................ QTreeWidget
 //   progress bar ............. QProgressBar
 //   status bar ............... StatusBar (panels from 1; time, date, lock keys)
@@ -42,6 +44,7 @@
 #include "checklist.h"
 #include "colors.h"
 #include "controlarray.h"
+#include "dayscheduleview.h"
 #include "dialogs.h"
 #include "flexgrid.h"
 #include "form.h"
