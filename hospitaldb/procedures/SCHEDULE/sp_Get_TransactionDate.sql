@@ -1,0 +1,3 @@
+-- The schedule server's present time.
+-- params: (none)
+SELECT GETDATE() AS Tdate;
