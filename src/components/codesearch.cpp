@@ -57,6 +57,8 @@ bool clsCodeSearch::SearchListing(const QString &text, int kind)
     trace("SearchListing");
     if (kind == kDoctors)
         return searchDoctors(text);
+    if (kind == kOtherRevenue)
+        return searchOtherRevenue(text);
     throw ComponentError(QStringLiteral("%1 has no search list of kind %2.").arg(progId()).arg(kind));
 }
 
@@ -102,6 +104,43 @@ bool clsCodeSearch::searchDoctors(const QString &text)
     if (listing.picked() < 0)
         return false;
     m_doctor = entry(matches[listing.picked()]);
+    return true;
+}
+
+bool clsCodeSearch::searchOtherRevenue(const QString &text)
+{
+    m_otherRevenue = {};
+    const Recordset services = connection("SearchListing").execute(
+        QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue "
+                       "WHERE OtherSectionID = ? AND Status = ? ORDER BY OtherRevenue, OtherRevenueID"),
+        {Value(values::trimBlanks(m_otherSectionId)), Value("A")});
+    const QString wanted = values::trimBlanks(text);
+    auto entry = [&services](int row) {
+        return OtherRevenueEntry{services.value(row, 0).toString(), services.value(row, 1).toString()};
+    };
+    QList<int> matches;
+    QList<QStringList> rows;
+    for (int row = 0; row < services.recordCount(); ++row) {
+        const QString code = services.value(row, 0).toString();
+        const QString name = services.value(row, 1).toString();
+        if (!wanted.isEmpty() && code.compare(wanted, Qt::CaseInsensitive) == 0) {
+            m_otherRevenue = entry(row);
+            return true;
+        }
+        if (code.startsWith(wanted, Qt::CaseInsensitive) || name.contains(wanted, Qt::CaseInsensitive)) {
+            matches << row;
+            rows << QStringList{code, name};
+        }
+    }
+    if (matches.isEmpty())
+        return false;
+    const QString title = QStringLiteral("List of Services");
+    CodeSearchListing listing(m_companyName.isEmpty() ? title : m_companyName + QStringLiteral(" - ") + title,
+                              {QStringLiteral("Code"), QStringLiteral("Description")}, rows);
+    Dialogs::current().showModal(listing);
+    if (listing.picked() < 0)
+        return false;
+    m_otherRevenue = entry(matches[listing.picked()]);
     return true;
 }
 

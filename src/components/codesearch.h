@@ -14,6 +14,11 @@
 // the file holds it); any other text shows the doctors whose code or last
 // name begins with it (all of them for an empty text), and a text that
 // matches none answers False without a list.
+//
+// Kind 21 lists the active other-revenue services of the section last set
+// in OtherSectionID ("OR", the operating room's operations). A text that is
+// a service's code picks it at once; any other text shows the services whose
+// code begins with it or whose name holds it.
 #pragma once
 
 #include "components/component.h"
@@ -27,6 +32,12 @@ struct DoctorEntry
     QString ResultCode;
     QString Lastname;
     QString FirstName;
+};
+
+struct OtherRevenueEntry
+{
+    QString ResultCode;
+    QString OtherRevenue;
 };
 
 class clsCodeSearch : public Component
@@ -52,6 +63,12 @@ public:
     // The doctor picked by the last kind-1 search; empty after a False.
     const DoctorEntry &DoctorRecord() const { return m_doctor; }
 
+    static constexpr int kOtherRevenue = 21;
+    void setOtherSectionID(const QString &section) { m_otherSectionId = section; }
+    const QString &OtherSectionID() const { return m_otherSectionId; }
+    // The service picked by the last kind-21 search; empty after a False.
+    const OtherRevenueEntry &OtherRevenueRecord() const { return m_otherRevenue; }
+
     // Classes built and a connection given.
     bool isInitialised() const override { return m_classesReady && m_connection; }
 
@@ -60,6 +77,7 @@ protected:
 
 private:
     bool searchDoctors(const QString &text);
+    bool searchOtherRevenue(const QString &text);
 
     QString m_mtsServer;
     bool m_searchMode = false;
@@ -67,6 +85,8 @@ private:
     Connection *m_connection = nullptr;
     QString m_companyName;
     DoctorEntry m_doctor;
+    QString m_otherSectionId;
+    OtherRevenueEntry m_otherRevenue;
 };
 
 } // namespace Dalmoret

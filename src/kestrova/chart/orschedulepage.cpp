@@ -75,7 +75,8 @@ ORSchedulePage::ORSchedulePage(Workstation &ws, ORScheduleChart &chart, QWidget 
 
     auto *left = new QVBoxLayout;
     left->addWidget(MonthView1);
-    left->addWidget(fraSchedule, 1);
+    left->addWidget(fraSchedule);
+    left->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(Schedule1, 1);
@@ -150,6 +151,7 @@ void ORSchedulePage::buildRequestEntry()
     txtScheduleRemarks = new QPlainTextEdit(fraSchedule);
     txtScheduleRemarks->setObjectName(QStringLiteral("txtScheduleRemarks"));
     txtScheduleRemarks->setTabChangesFocus(true);
+    txtScheduleRemarks->setFixedHeight(120);
     form->addRow(caption(QStringLiteral("Remarks"), fraSchedule), txtScheduleRemarks);
 
     auto *buttons = new QHBoxLayout;
@@ -174,7 +176,7 @@ void ORSchedulePage::buildRequestEntry()
         if (index == 1)
             doctorKeyPress(txtAnesthesiologist, key);
     });
-    cmdSaveSchedule.connect(&QPushButton::clicked, [this](int index) { cmdSaveSchedule_Click(index); });
+    cmdSaveSchedule.connect(&QPushButton::clicked, [this](int index, bool) { cmdSaveSchedule_Click(index); });
 }
 
 void ORSchedulePage::buildDetailsPanel()
@@ -188,7 +190,7 @@ void ORSchedulePage::buildDetailsPanel()
 
     auto *heading = new QLabel(QStringLiteral("Scheduled Details"), pictSchedule);
     heading->setObjectName(QStringLiteral("lblScheduledDetails"));
-    heading->setStyleSheet(QStringLiteral("background-color: #1F3A8A; color: white; font-weight: bold; padding: 6px;"));
+    heading->setStyleSheet(QStringLiteral("background-color: #2F4F8F; color: white; font-weight: bold; padding: 6px;"));
     layout->addWidget(heading);
 
     auto *form = new QFormLayout;
@@ -205,6 +207,8 @@ void ORSchedulePage::buildDetailsPanel()
     txtDurationDetails = new QPlainTextEdit(pictSchedule);
     txtDurationDetails->setObjectName(ControlArray<TextBox>::elementName(QStringLiteral("txtDuration"), 4));
     txtDurationDetails->setReadOnly(true);
+    txtDurationDetails->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtDurationDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     form->addRow(QStringLiteral("Details"), txtDurationDetails);
     layout->addLayout(form, 1);
 

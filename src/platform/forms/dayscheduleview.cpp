@@ -317,8 +317,13 @@ void DayScheduleView::paintAppointment(QPainter &p, int index) const
     const int line = QFontMetrics(bold).height();
     p.drawText(QRect(inside.left(), inside.top(), inside.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(bold).elidedText(heading, Qt::ElideRight, inside.width()));
+    // Whole lines only: a line cut in half by the box's end reads as noise.
     p.setFont(m_itemFont);
-    p.drawText(inside.adjusted(0, line, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, a.text);
+    QRect body = inside.adjusted(0, line, 0, 0);
+    const int spacing = QFontMetrics(m_itemFont).lineSpacing();
+    body.setHeight(body.height() / spacing * spacing);
+    p.setClipRect(body, Qt::IntersectClip);
+    p.drawText(body, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, a.text);
     p.restore();
 }
 

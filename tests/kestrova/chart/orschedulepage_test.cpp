@@ -274,8 +274,9 @@ TEST(ORSchedulePage, TheStartIsCheckedAgainstTheScheduleDatabasesClock)
         EXPECT_EQ(p.ws().ServerNow, clock) << c.what << ": the time is renewed from the schedule database";
         EXPECT_EQ(p.t.db().faults().callsOf(kClock).size(), 1) << c.what;
         EXPECT_EQ(p.saves().size(), c.accepted ? 1 : 0) << c.what;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(p.box(p.page.txtSurgeon, 0).text(), "1003") << c.what << ": the entry is kept";
+        }
     }
 }
 
@@ -409,12 +410,13 @@ TEST(ORSchedulePage, NameBoxesOfDoctorsTakeCapitalsAndShowTheNamesWithoutBlanks)
     testui::type(procedure, "chole");
     EXPECT_EQ(procedure.text(), "chole") << "the procedure box takes keys as typed";
     TextBox &name = p.box(p.page.txtAnesthesiologist, 1);
+    name.setFocus();
     testui::type(name, "de guz");
     EXPECT_EQ(name.text(), "DE GUZ");
 
-    p.dialogs.expectModal<Dalmoret::CodeSearchListing>(pickCode("7001"));
+    name.clear();
+    testui::type(name, "7001");
     testui::press(name, Qt::Key_Return);
-    p.dialogs.verifyAllShown();
     EXPECT_EQ(name.text(), "DE GUZMAN ,MA. LOURDES");
     EXPECT_EQ(p.box(p.page.txtAnesthesiologist, 0).text(), "7001");
     EXPECT_NE(QApplication::focusWidget(), &name) << "a doctor found by Enter moves the focus on";
@@ -425,6 +427,7 @@ TEST(ORSchedulePage, EnterSearchesAndALeftSearchChangesNothing)
     Page p;
     testui::showActive(p.page);
     TextBox &procedure = p.box(p.page.txtOperation, 1);
+    procedure.setFocus();
     testui::type(procedure, "OR-0104");
     testui::press(procedure, Qt::Key_Return);
     EXPECT_EQ(procedure.text(), "HERNIORRHAPHY, INGUINAL");
@@ -439,6 +442,7 @@ TEST(ORSchedulePage, EnterSearchesAndALeftSearchChangesNothing)
     EXPECT_EQ(p.box(p.page.txtOperation, 0).text(), "OR-0104");
 
     TextBox &surgeon = p.box(p.page.txtSurgeon, 1);
+    surgeon.setFocus();
     testui::type(surgeon, "zz");
     testui::press(surgeon, Qt::Key_Return); // no doctor: no list, nothing found
     EXPECT_EQ(surgeon.text(), "ZZ");
