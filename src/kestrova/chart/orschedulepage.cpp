@@ -1,16 +1,14 @@
 #include "orschedulepage.h"
 
+#include "charthost.h"
 #include "kestrova/shell/workstation.h"
+#include "nursingrecord.h"
 #include "platform/data/connection.h"
-#include "platform/data/databaseerror.h"
 #include "platform/forms/dayscheduleview.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
 #include "platform/values/datetimes.h"
-#include "platform/values/numbers.h"
 #include "platform/values/texts.h"
-
-#include "components/componenterror.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -26,9 +24,6 @@
 using values::DateForm;
 
 namespace {
-
-constexpr int kOtherRevenue = 21;
-constexpr int kDoctors = 1;
 
 // The picker's and the month view's date as the schedule procedures take
 // it: "mm/dd/yyyy " with its trailing blank.
@@ -65,22 +60,26 @@ QPushButton *searchButton(const QString &name, QWidget *parent)
 
 } // namespace
 
-ORSchedulePage::ORSchedulePage(Workstation &ws, ORScheduleChart &chart, QWidget *parent)
+ORSchedulePage::ORSchedulePage(Workstation &ws, ChartHost &chart, QWidget *parent)
     : QWidget(parent), m_ws(ws), m_chart(chart)
 {
     setObjectName(QStringLiteral("ORSchedulePage"));
+    nursingrecord::useChartFont(*this);
     buildMonthAndSchedule();
     buildRequestEntry();
     buildDetailsPanel();
 
+    // The month and a clicked appointment's details on the left, the day in
+    // the middle, the request on the right.
     auto *left = new QVBoxLayout;
     left->addWidget(MonthView1);
-    left->addWidget(fraSchedule);
+    left->addWidget(pictSchedule, 1);
     left->addStretch();
     auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(left);
     layout->addWidget(Schedule1, 1);
-    layout->addWidget(pictSchedule);
+    layout->addWidget(fraSchedule);
 }
 
 void ORSchedulePage::buildMonthAndSchedule()
@@ -88,7 +87,7 @@ void ORSchedulePage::buildMonthAndSchedule()
     MonthView1 = new QCalendarWidget(this);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthView1->setFixedWidth(330);
+    MonthView1->setFixedSize(250, 170);
     connect(MonthView1, &QCalendarWidget::clicked, this, &ORSchedulePage::MonthView1_DateClick);
 
     Schedule1 = new DayScheduleView(QStringLiteral("Schedule1"), this);
@@ -108,7 +107,7 @@ void ORSchedulePage::buildRequestEntry()
 {
     fraSchedule = new QGroupBox(QStringLiteral("Request for Operation Schedule"), this);
     fraSchedule->setObjectName(QStringLiteral("fraSchedule"));
-    fraSchedule->setFixedWidth(330);
+    fraSchedule->setFixedWidth(270);
     auto *form = new QFormLayout(fraSchedule);
     form->setLabelAlignment(Qt::AlignRight);
 
@@ -151,7 +150,6 @@ void ORSchedulePage::buildRequestEntry()
     txtScheduleRemarks = new QPlainTextEdit(fraSchedule);
     txtScheduleRemarks->setObjectName(QStringLiteral("txtScheduleRemarks"));
     txtScheduleRemarks->setTabChangesFocus(true);
-    txtScheduleRemarks->setFixedHeight(120);
     form->addRow(caption(QStringLiteral("Remarks"), fraSchedule), txtScheduleRemarks);
 
     auto *buttons = new QHBoxLayout;
@@ -184,17 +182,19 @@ void ORSchedulePage::buildDetailsPanel()
     pictSchedule = new QFrame(this);
     pictSchedule->setObjectName(QStringLiteral("pictSchedule"));
     pictSchedule->setFrameShape(QFrame::StyledPanel);
-    pictSchedule->setFixedWidth(280);
+    pictSchedule->setFixedWidth(250);
     auto *layout = new QVBoxLayout(pictSchedule);
-    layout->setContentsMargins(0, 0, 0, 6);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(2);
 
     auto *heading = new QLabel(QStringLiteral("Scheduled Details"), pictSchedule);
     heading->setObjectName(QStringLiteral("lblScheduledDetails"));
-    heading->setStyleSheet(QStringLiteral("background-color: #2F4F8F; color: white; font-weight: bold; padding: 6px;"));
+    heading->setStyleSheet(QStringLiteral("background-color: #2F4F8F; color: white; font-weight: bold; padding: 4px;"));
     layout->addWidget(heading);
 
     auto *form = new QFormLayout;
-    form->setContentsMargins(8, 4, 8, 4);
+    form->setContentsMargins(6, 2, 6, 2);
+    form->setVerticalSpacing(3);
     auto locked = [this] {
         auto *box = new TextBox(pictSchedule);
         box->setReadOnly(true);
@@ -215,7 +215,7 @@ void ORSchedulePage::buildDetailsPanel()
     auto *exit = new QHBoxLayout;
     exit->addStretch();
     exit->addWidget(cmdSaveSchedule.add(2, new QPushButton(QStringLiteral("Exit"), pictSchedule)));
-    exit->setContentsMargins(8, 0, 8, 0);
+    exit->setContentsMargins(6, 0, 6, 0);
     layout->addLayout(exit);
     pictSchedule->hide();
 }
@@ -228,7 +228,7 @@ void ORSchedulePage::showServerDate()
 
 void ORSchedulePage::Get_ORRooms()
 {
-    try {
+    nursingrecord::runReported(QStringLiteral("Error While Loading Operating Rooms  "), [this] {
         Connection &db = m_ws.connection();
         const Recordset rooms = db.call(QStringLiteral("SCHEDULE..sp_List_ORRooms"));
         DayScheduleModel &schedule = Schedule1->model();
@@ -240,9 +240,7 @@ void ORSchedulePage::Get_ORRooms()
         if (!day.isEmpty())
             schedule.setDaySettings(day.field(u"StartTime").toDateTime().time(), int(day.field(u"DayLength").toInteger()),
                                     int(day.field(u"ScheduleIncrement").toInteger()));
-    } catch (const DatabaseError &e) {
-        reportFailure(QStringLiteral("Loading Operating Rooms  "), e.description());
-    }
+    });
 }
 
 void ORSchedulePage::Get_ORSchedule()
@@ -251,7 +249,7 @@ void ORSchedulePage::Get_ORSchedule()
     schedule.clearAppointments();
     const QDate day = MonthView1->selectedDate();
     schedule.setDay(day);
-    try {
+    nursingrecord::runReported(QStringLiteral("Error While Loading Operation Schedule  "), [&] {
         const Recordset rows =
             m_ws.connection().call(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), {Value(scheduleDateText(day))});
         for (int row = 0; row < rows.recordCount(); ++row)
@@ -260,9 +258,7 @@ void ORSchedulePage::Get_ORSchedule()
                                      int(rows.value(row, u"Length").toInteger()),
                                      rows.value(row, u"Description").toString(),
                                      rows.value(row, u"CategoryName").toString()});
-    } catch (const DatabaseError &e) {
-        reportFailure(QStringLiteral("Loading Operation Schedule  "), e.description());
-    }
+    });
 }
 
 void ORSchedulePage::Reset_ORScheduleEntry()
@@ -315,17 +311,13 @@ void ORSchedulePage::Schedule1_AppointmentSelected(int index)
 void ORSchedulePage::cmdProcedure_Click()
 {
     Dalmoret::clsCodeSearch &search = m_ws.CodeSearch();
-    try {
+    bool found = false;
+    nursingrecord::runReported(QStringLiteral("Error While Searching Procedure  "), [&] {
         search.setOtherSectionID(QStringLiteral("OR"));
-        if (!search.SearchListing(txtOperation[1]->text(), kOtherRevenue))
-            return;
-    } catch (const DatabaseError &e) {
-        reportFailure(QStringLiteral("Searching Procedure  "), e.description());
+        found = search.SearchListing(txtOperation[1]->text(), Dalmoret::clsCodeSearch::kOtherRevenue);
+    });
+    if (!found)
         return;
-    } catch (const ComponentError &e) {
-        reportFailure(QStringLiteral("Searching Procedure  "), e.description());
-        return;
-    }
     txtOperation[0]->setText(search.OtherRevenueRecord().ResultCode);
     txtOperation[1]->setText(search.OtherRevenueRecord().OtherRevenue);
 }
@@ -333,17 +325,13 @@ void ORSchedulePage::cmdProcedure_Click()
 bool ORSchedulePage::searchDoctor(ControlArray<TextBox> &boxes)
 {
     Dalmoret::clsCodeSearch &search = m_ws.CodeSearch();
-    try {
-        if (!search.SearchListing(boxes[1]->text(), kDoctors))
-            return false;
-    } catch (const DatabaseError &e) {
-        reportFailure(QStringLiteral("Searching Doctor  "), e.description());
+    bool found = false;
+    nursingrecord::runReported(QStringLiteral("Error While Searching Doctor  "), [&] {
+        found = search.SearchListing(boxes[1]->text(), Dalmoret::clsCodeSearch::kDoctors);
+    });
+    if (!found)
         return false;
-    } catch (const ComponentError &e) {
-        reportFailure(QStringLiteral("Searching Doctor  "), e.description());
-        return false;
-    }
-    const auto &doctor = search.DoctorRecord();
+    const Dalmoret::DoctorEntry &doctor = search.DoctorRecord();
     boxes[0]->setText(doctor.ResultCode);
     boxes[1]->setText(values::trimBlanks(doctor.Lastname) + QStringLiteral(" ,") + values::trimBlanks(doctor.FirstName));
     return true;
@@ -390,20 +378,16 @@ void ORSchedulePage::saveRequest()
     const QDate day = dtpSchedule[0]->date();
     const QString startText = cboStartTime->currentText();
     const QString requestedStart = scheduleDateText(day) + startText;
-    try {
+    bool inTime = false;
+    const bool done = nursingrecord::runReported(QStringLiteral("Error While Saving Operation Schedule  "), [&] {
         Connection &db = m_ws.connection();
-        const Recordset now = db.call(QStringLiteral("SCHEDULE..sp_Get_TransactionDate"));
-        m_ws.ServerNow = now.field(u"Tdate").toDateTime();
-
+        m_ws.ServerNow = db.call(QStringLiteral("SCHEDULE..sp_Get_TransactionDate")).field(u"Tdate").toDateTime();
         // A start that is not a time cannot be checked, so it is refused
         // like a start already past.
         const std::optional<QTime> start = readTime(startText);
-        if (!start || QDateTime(day, *start, Qt::UTC) <= m_ws.ServerNow) {
-            Dialogs::current().message(QStringLiteral("Invalid Time of Operation"), QStringLiteral("Message"),
-                                       Dialogs::Icon::Critical);
+        inTime = start && QDateTime(day, *start, Qt::UTC) > m_ws.ServerNow;
+        if (!inTime)
             return;
-        }
-
         const QString description = QStringLiteral("Patient Name :") + m_chart.patientName() + u' '
                                     + QStringLiteral("Procedure :") + txtOperation[1]->text() + u' '
                                     + QStringLiteral("Surgeon:") + txtSurgeon[1]->text() + u' '
@@ -413,17 +397,16 @@ void ORSchedulePage::saveRequest()
                  Value(m_ws.CurrentUser().EmployeeCode()), Value(procedureCode), Value(surgeonCode),
                  Value(anesthesiologistCode), Value(m_chart.hospitalNumber()), Value(m_ws.UnitIdentity.UnitCode),
                  Value(txtScheduleRemarks->toPlainText())});
-    } catch (const DatabaseError &e) {
-        reportFailure(QStringLiteral("Saving Operation Schedule  "), e.description());
+    });
+    if (!done)
+        return;
+    if (!inTime) {
+        Dialogs::current().message(QStringLiteral("Invalid Time of Operation"), QStringLiteral("Message"),
+                                   Dialogs::Icon::Critical);
         return;
     }
     Dialogs::current().message(QStringLiteral("Schedule Data Successfully Saved!"));
     Reset_ORScheduleEntry();
     clearRequestBoxes();
     txtScheduleRemarks->clear();
-}
-
-void ORSchedulePage::reportFailure(const QString &action, const QString &description)
-{
-    Dialogs::current().message(QStringLiteral("Error While ") + action + description);
 }

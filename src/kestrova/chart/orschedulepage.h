@@ -7,7 +7,7 @@
 // load, and every reset empties a half-typed request.
 //
 // The chart hosts the page on its tab and hands it what the page reads of
-// the chart through ORScheduleChart; it runs Get_ORRooms and then
+// the chart through ChartHost; it runs Get_ORRooms and then
 // Reset_ORScheduleEntry at the end of every header load and every visit to
 // the tab, and showServerDate() when it loads.
 //
@@ -20,6 +20,7 @@
 
 #include <QWidget>
 
+class ChartHost;
 class DayScheduleView;
 class QCalendarWidget;
 class QComboBox;
@@ -30,23 +31,11 @@ class QPlainTextEdit;
 class QPushButton;
 class Workstation;
 
-// What the page reads of the chart that hosts it.
-class ORScheduleChart
-{
-public:
-    virtual ~ORScheduleChart() = default;
-    virtual QString admissionNumber() const = 0; // txtId
-    virtual QString hospitalNumber() const = 0;  // txtPno
-    virtual QString patientName() const = 0;     // txtPatient
-    // The chart's one closing routine, which asks before it closes.
-    virtual void Close_Chart() = 0;
-};
-
 class ORSchedulePage : public QWidget
 {
     Q_OBJECT
 public:
-    ORSchedulePage(Workstation &ws, ORScheduleChart &chart, QWidget *parent = nullptr);
+    ORSchedulePage(Workstation &ws, ChartHost &chart, QWidget *parent = nullptr);
 
     // The room list and the day's settings into Schedule1.
     void Get_ORRooms();
@@ -97,8 +86,7 @@ private:
     void cmdSaveSchedule_Click(int index);
     void saveRequest();
     void clearRequestBoxes();
-    void reportFailure(const QString &action, const QString &description);
 
     Workstation &m_ws;
-    ORScheduleChart &m_chart;
+    ChartHost &m_chart;
 };

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace {
@@ -314,16 +315,29 @@ void DayScheduleView::paintAppointment(QPainter &p, int index) const
     bold.setBold(true);
     p.setFont(bold);
     p.setPen(palette().color(QPalette::Text));
-    const int line = QFontMetrics(bold).height();
+    const int line = p.fontMetrics().height();
     p.drawText(QRect(inside.left(), inside.top(), inside.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(bold).elidedText(heading, Qt::ElideRight, inside.width()));
+               p.fontMetrics().elidedText(heading, Qt::ElideRight, inside.width()));
     // Whole lines only: a line cut in half by the box's end reads as noise.
-    p.setFont(m_itemFont);
-    QRect body = inside.adjusted(0, line, 0, 0);
-    const int spacing = QFontMetrics(m_itemFont).lineSpacing();
-    body.setHeight(body.height() / spacing * spacing);
-    p.setClipRect(body, Qt::IntersectClip);
-    p.drawText(body, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, a.text);
+    const QRect body = inside.adjusted(0, line, 0, 0);
+    QTextLayout layout(a.text, m_itemFont, p.device());
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(body.width());
+        l.setPosition(QPointF(0, y));
+        y += l.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine l = layout.lineAt(i);
+        if (l.y() + l.height() > body.height())
+            break;
+        l.draw(&p, body.topLeft());
+    }
     p.restore();
 }
 

@@ -6,6 +6,7 @@
 
 #include "components/codesearchlisting.h"
 #include "kestrova/shell/testworkstation.h"
+#include "testchart.h"
 #include "platform/forms/dayscheduleview.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/values/datetimes.h"
@@ -27,21 +28,12 @@ const QString kSave = QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule");
 const QString kClock = QStringLiteral("SCHEDULE..sp_Get_TransactionDate");
 const QDate kToday(2026, 12, 31); // the demo's day, 8:00 AM
 
-struct Chart : ORScheduleChart
-{
-    QString admissionNumber() const override { return QStringLiteral("260400"); }
-    QString hospitalNumber() const override { return QStringLiteral("0100004"); }
-    QString patientName() const override { return QStringLiteral("DELA CRUZ ,JUAN SANTOS"); }
-    void Close_Chart() override { ++closes; }
-    int closes = 0;
-};
-
 // The page as the chart shows it after its load and header load.
 struct Page
 {
     Page()
     {
-        page.resize(1280, 720);
+        page.resize(1000, 440); // the chart's tab page
         page.showServerDate();
         page.Get_ORRooms();
         page.Reset_ORScheduleEntry();
@@ -79,7 +71,7 @@ struct Page
 
     ScriptedDialogs dialogs;
     TestWorkstation t;
-    Chart chart;
+    TestChart chart;
     ORSchedulePage page{t.ws(), chart};
 };
 
@@ -331,12 +323,12 @@ TEST(ORSchedulePage, ACompleteRequestSendsItsElevenArgumentsAndAppearsInTheSched
     p.save();
     p.dialogs.verifyAllShown();
 
-    const QString description = "Patient Name :DELA CRUZ ,JUAN SANTOS Procedure :CHOLECYSTECTOMY, LAPAROSCOPIC Surgeon:"
+    const QString description = "Patient Name :SANTOS ,MARIA LUISA Procedure :CHOLECYSTECTOMY, LAPAROSCOPIC Surgeon:"
                                 + surgeon + " Anesthesiologist :" + anesthesiologist + " ";
     const QList<ValueList> saves = p.saves();
     ASSERT_EQ(saves.size(), 1);
     EXPECT_EQ(saves[0], ValueList({"12/31/2026 6:00:00 PM", description, "12/31/2026 6:00:00 PM", "260400", "2001",
-                                   "OR-0102", "1003", "1008", "0100004", "ZTK", "For frozen section"}));
+                                   "OR-0102", "1003", "1008", "0100001", "ZTK", "For frozen section"}));
 
     // The reset after the save shows the request among the day's appointments.
     ASSERT_EQ(p.schedule().appointmentCount(), before + 1);
@@ -501,7 +493,7 @@ TEST(ORSchedulePage, ExitClosesTheChart)
 {
     Page p;
     testui::click(*p.page.cmdSaveSchedule[1]);
-    EXPECT_EQ(p.chart.closes, 1);
+    EXPECT_EQ(p.chart.closed, 1);
 }
 
 TEST(ORSchedulePage, AFailedLoadSaysSoAndThePageGoesOn)
