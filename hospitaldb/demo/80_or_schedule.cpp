@@ -26,6 +26,9 @@ QList<Person> doctorsOf(DemoBuilder &b, const QString &specialty)
 
 void demo_80_or_schedule(DemoBuilder &b)
 {
+    // A random source of its own, so the steps after this one get the same
+    // data with or without it.
+    DemoBuilder random(b.db(), b.now(), 8080);
     const char *const rooms[][4] = {{"OR1", "OR ROOM 1", "1", "A"}, {"OR2", "OR ROOM 2", "2", "A"}, {"OR3", "OR ROOM 3", "3", "I"}};
     for (const auto &r : rooms)
         b.insert(QStringLiteral("SCHEDULE.tbORRoom"),
@@ -53,7 +56,7 @@ void demo_80_or_schedule(DemoBuilder &b)
         operation %= operations.recordCount();
         const bool obstetric = operation >= 9 && operation <= 11;
         const QString sex = obstetric ? QStringLiteral("F") : operation == 14 ? QStringLiteral("M") : QString();
-        int patient = b.number(0, patients.recordCount() - 1);
+        int patient = random.number(0, patients.recordCount() - 1);
         while (!sex.isEmpty() && patients.value(patient, 3).toString() != sex)
             patient = (patient + 1) % patients.recordCount();
         const QString name = patients.value(patient, 0).toString().trimmed() + QStringLiteral(" ,")
@@ -61,8 +64,8 @@ void demo_80_or_schedule(DemoBuilder &b)
                              + patients.value(patient, 2).toString().trimmed();
         const QString description = QStringLiteral("Patient Name :") + name + QStringLiteral(" Procedure :")
                                     + operations.value(operation, 0).toString()
-                                    + QStringLiteral(" Surgeon:") + b.pick(obstetric ? obstetricians : surgeons).name
-                                    + QStringLiteral(" Anesthesiologist :") + b.pick(anesthesiologists).name + u' ';
+                                    + QStringLiteral(" Surgeon:") + random.pick(obstetric ? obstetricians : surgeons).name
+                                    + QStringLiteral(" Anesthesiologist :") + random.pick(anesthesiologists).name + u' ';
         b.insert(QStringLiteral("SCHEDULE.tbORSchedule"),
                  {QStringLiteral("RoomID"), QStringLiteral("StartTime"), QStringLiteral("Length"),
                   QStringLiteral("Description"), QStringLiteral("CategoryID")},
@@ -87,12 +90,12 @@ void demo_80_or_schedule(DemoBuilder &b)
         if (day == today)
             continue;
         for (const char *room : {"OR1", "OR2"}) {
-            int minute = 7 * 60 + 30 * b.number(0, 3);
-            for (int n = b.number(0, 4); n > 0 && minute < 17 * 60; --n) {
-                const int length = b.pick(lengths);
+            int minute = 7 * 60 + 30 * random.number(0, 3);
+            for (int n = random.number(0, 4); n > 0 && minute < 17 * 60; --n) {
+                const int length = random.pick(lengths);
                 book(QString::fromUtf8(room), QDateTime(day, QTime(minute / 60, minute % 60), Qt::UTC), length,
-                     b.number(0, 15), b.chance(0.15) ? Value("EME") : b.chance(0.2) ? Value() : Value("ELE"));
-                minute += length + 30 * b.number(1, 3);
+                     random.number(0, 15), random.chance(0.15) ? Value("EME") : random.chance(0.2) ? Value() : Value("ELE"));
+                minute += length + 30 * random.number(1, 3);
             }
         }
     }
