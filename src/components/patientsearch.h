@@ -5,7 +5,8 @@
 // The component holds one current patient master, one current admission and
 // one current out-patient registration: each Validate or Open call that
 // finds its row loads that record; one that finds nothing empties it, so no
-// caller reads an earlier patient's values after a failed look-up.
+// caller reads an earlier patient's values after a failed look-up. An
+// admission and a registration come with their patient.
 //
 //     if (ps.ValidateAdmission(idNum))
 //         room = ps.Admission.Room.RoomID;
@@ -42,6 +43,21 @@ struct RoomRecord
     QString toString() const { return RoomID; }
 };
 
+// A code of the hospital's code files with its description (civil status,
+// manner of admission, a visit's diagnosis).
+struct CodeRecord
+{
+    QString code;
+    QString Description;
+};
+
+// A doctor of a stay; both empty when the stay names none.
+struct StayDoctorRecord
+{
+    QString code;
+    QString CompleteName; // "REYES, ANA L."
+};
+
 struct PatientMasterRecord
 {
     QString HospNum;
@@ -49,6 +65,18 @@ struct PatientMasterRecord
     QString FirstName;
     QString Middlename;
     AccountRecord Account; // the patient's standing account
+    QString Sex;           // "M" or "F" as recorded
+    CodeRecord CivilStatus;
+    QDateTime BirthDate;   // invalid when not recorded
+    QString Age;           // whole years on the server's today; "5 mos." under a year
+};
+
+struct HistoryRecord
+{
+    QString AdmittingDiagnosis;
+    QString ChiefComplaint;
+    QString AdmittingImpression;
+    QString FinalDiagnosis; // written at discharge
 };
 
 struct AdmissionRecord
@@ -59,13 +87,45 @@ struct AdmissionRecord
     QDateTime AdmissionDate;
     QDateTime DischargeDate; // invalid while admitted
     AccountRecord Account;   // the stay's own, else the patient's standing account
+    PatientMasterRecord Patient;
+    QString Age; // as recorded at admission
+    HistoryRecord History;
+    StayDoctorRecord AttendingDoctor1, AdmittingDoctor;
+};
+
+struct OPDHistoryRecord
+{
+    QString ChiefComplaint;
+    CodeRecord HowAdmitted;
+    CodeRecord Diagnosis1;
+};
+
+class OutPatient;
+
+// clsOutPatient.Patient: the registration's patient, which opening the
+// registration loads; LoadPatient reads the master file again.
+class RegisteredPatient : public PatientMasterRecord
+{
+public:
+    explicit RegisteredPatient(const clsPatientSearch &owner) : m_owner(owner) {}
+    RegisteredPatient(const RegisteredPatient &) = delete;
+    RegisteredPatient &operator=(const RegisteredPatient &) = delete;
+
+    // True when the patient exists; empties the record otherwise.
+    bool LoadPatient(const QString &hospitalNumber);
+
+private:
+    friend class OutPatient;
+    void set(const PatientMasterRecord &record) { static_cast<PatientMasterRecord &>(*this) = record; }
+
+    const clsPatientSearch &m_owner;
 };
 
 // PatientClass.clsOutPatient: the current out-patient registration.
 class OutPatient
 {
 public:
-    explicit OutPatient(const clsPatientSearch &owner) : m_owner(owner) {}
+    explicit OutPatient(const clsPatientSearch &owner) : Patient(owner), m_owner(owner) {}
     OutPatient(const OutPatient &) = delete;
     OutPatient &operator=(const OutPatient &) = delete;
 
@@ -77,6 +137,9 @@ public:
     QDateTime AdmissionDate;
     QDateTime DischargeDate; // invalid while the visit is open
     AccountRecord Account;   // the visit's own, else the patient's standing account
+    RegisteredPatient Patient;
+    StayDoctorRecord Doctor1;
+    OPDHistoryRecord OPDHistory;
 
 private:
     const clsPatientSearch &m_owner;
@@ -113,6 +176,7 @@ protected:
 
 private:
     friend class OutPatient;
+    friend class RegisteredPatient;
 
     Connection *m_connection = nullptr;
     QString m_applicationServer;

@@ -1,6 +1,9 @@
 // The patient-search stand-in's look-ups, on the smallest set of rows each
-// needs.
+// needs; and what the confinement-results service answers for kinds and
+// stays it does not know.
+#include "components/componenterror.h"
 #include "components/componentfactory.h"
+#include "components/confinementresults.h"
 #include "components/patientsearch.h"
 #include "platform/values/datetimes.h"
 #include "support/db/testdatabase.h"
@@ -98,6 +101,64 @@ TEST_F(PatientSearch, ALookUpThatFindsNothingLeavesNoEarlierPatientBehind)
     EXPECT_FALSE(visit.OpenOutPatient(QStringLiteral("880001B"), QStringLiteral("0100010"))) << "another patient's visit";
     EXPECT_EQ(visit.IDNum, QString());
     EXPECT_FALSE(visit.AdmissionDate.isValid());
+}
+
+TEST_F(PatientSearch, AStayComesWithItsPatientDoctorsAndHistory)
+{
+    db.insert(QStringLiteral("BUILD_FILE.tbCoCivilStatus"), {{"CivilStatusID", "M"}, {"Description", "MARRIED"}});
+    db.insert(QStringLiteral("BUILD_FILE.tbCoDoctor"),
+              {{"DoctorID", "1001"}, {"LastName", "REYES"}, {"FirstName", "ANA"}, {"MiddleName", "LIM"}});
+    db.insert(QStringLiteral("BUILD_FILE.tbCoHowAdmitted"), {{"HowAdmittedID", "1"}, {"Description", "WALK-IN"}});
+    db.db().execute(QStringLiteral("UPDATE PATIENT_DATA.tbMaster SET Sex = 'F', CivilStatusID = 'M', BirthDate = ? "
+                              "WHERE HospNum = '0100010'"),
+               {Value(makeDateTime(1980, 12, 31))});
+    db.db().execute(QStringLiteral("UPDATE PATIENT_DATA.tbMaster SET BirthDate = ? WHERE HospNum = '0100020'"),
+               {Value(makeDateTime(2026, 6, 20))});
+    db.insert(QStringLiteral("PATIENT_DATA.tbPatient"),
+              {{"IDNum", "250001"}, {"HospNum", "0100010"}, {"AdmDate", makeDateTime(2025, 6, 1, 9, 30)},
+               {"Age", "44"}, {"AttendingDr1", "1001"}, {"AdmittingDiagnosis", "PNEUMONIA"},
+               {"ChiefComplaint", "COUGH"}, {"FinalDiagnosis", "PNEUMONIA, RESOLVED"}});
+    db.insert(QStringLiteral("PATIENT_DATA.tbOutPatient"),
+              {{"IDNum", "880001B"}, {"HospNum", "0100020"}, {"AdmDate", makeDateTime(2026, 12, 31, 7, 45)},
+               {"Doctor1", "1001"}, {"ChiefComplaint", "FEVER"}, {"HowAdmittedID", "1"},
+               {"Diagnosis1", "ACUTE VIRAL SYNDROME"}});
+
+    ASSERT_TRUE(search.ValidateAdmission(QStringLiteral("250001")));
+    const Quorvant::AdmissionRecord &a = search.Admission;
+    EXPECT_EQ(a.Patient.Lastname, QStringLiteral("SANTOS"));
+    EXPECT_EQ(a.Patient.Sex, QStringLiteral("F"));
+    EXPECT_EQ(a.Patient.CivilStatus.Description, QStringLiteral("MARRIED"));
+    EXPECT_EQ(a.Patient.BirthDate, makeDateTime(1980, 12, 31));
+    EXPECT_EQ(a.Patient.Age, QStringLiteral("46")); // on the server's today, 12/31/2026
+    EXPECT_EQ(a.Age, QStringLiteral("44"));         // as recorded at admission
+    EXPECT_EQ(a.AttendingDoctor1.code, QStringLiteral("1001"));
+    EXPECT_EQ(a.AttendingDoctor1.CompleteName, QStringLiteral("REYES, ANA L."));
+    EXPECT_EQ(a.AdmittingDoctor.CompleteName, QString());
+    EXPECT_EQ(a.History.FinalDiagnosis, QStringLiteral("PNEUMONIA, RESOLVED"));
+
+    Quorvant::OutPatient &visit = search.PatientClass.clsOutPatient;
+    ASSERT_TRUE(visit.OpenOutPatient(QStringLiteral("880001B"), QStringLiteral("0100020")));
+    EXPECT_EQ(visit.Patient.FirstName, QStringLiteral("ANA"));
+    EXPECT_EQ(visit.Patient.Age, QStringLiteral("6 mos.")); // a baby's age in months
+    EXPECT_EQ(visit.Doctor1.CompleteName, QStringLiteral("REYES, ANA L."));
+    EXPECT_EQ(visit.OPDHistory.HowAdmitted.Description, QStringLiteral("WALK-IN"));
+    EXPECT_EQ(visit.OPDHistory.Diagnosis1.Description, QStringLiteral("ACUTE VIRAL SYNDROME"));
+    EXPECT_TRUE(visit.Patient.LoadPatient(QStringLiteral("0100010")));
+    EXPECT_EQ(visit.Patient.Lastname, QStringLiteral("SANTOS"));
+    EXPECT_FALSE(visit.Patient.LoadPatient(QStringLiteral("0999999")));
+    EXPECT_EQ(visit.Patient.Lastname, QString());
+    EXPECT_FALSE(visit.OpenOutPatient(QStringLiteral("880001B"), QStringLiteral("0100010")));
+    EXPECT_EQ(visit.Doctor1.CompleteName, QString());
+    EXPECT_EQ(visit.OPDHistory.ChiefComplaint, QString());
+}
+
+TEST_F(PatientSearch, TheResultsServiceRefusesAnUnknownKindAndFindsNothingForAnUnknownStay)
+{
+    Ostrelia_activity::clsConfinementResults service(factory, QStringLiteral("APPSERVER01"));
+    EXPECT_THROW(service.GetConfinementResults(db.db(), QStringLiteral("260400"), QStringLiteral("9")), ComponentError);
+    for (const char *kind : {"1", "2", "3", "4"})
+        EXPECT_TRUE(service.GetConfinementResults(db.db(), QStringLiteral("999999"), QString::fromLatin1(kind)).isEmpty())
+            << kind;
 }
 
 } // namespace

@@ -40,6 +40,7 @@ CREATE TABLE PATIENT_DATA.tbPatient (
     AdmittingDiagnosis  TEXT,
     ChiefComplaint      TEXT,
     AdmittingImpression TEXT,
+    FinalDiagnosis      TEXT,           -- written at discharge
     AccountNum          TEXT,
     Company             TEXT,
     LateCharges         INTEGER NOT NULL DEFAULT 0,
@@ -75,6 +76,7 @@ CREATE TABLE PATIENT_DATA.tbOutPatient (
     Doctor2        TEXT,
     Doctor3        TEXT,
     ChiefComplaint TEXT,
+    Diagnosis1     TEXT,              -- the doctor's diagnosis of the visit
     HowAdmittedID  TEXT,
     RateType       TEXT,              -- OPD classification
     PackageID      TEXT,

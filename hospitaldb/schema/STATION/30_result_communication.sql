@@ -20,3 +20,5 @@ CREATE TABLE STATION.tbCommMasterFile (
 -- rows, nearly all of them, stay out of this index.
 CREATE INDEX STATION.ixCommMasterFileToPrint ON tbCommMasterFile (StationID, VerifiedDate)
     WHERE PrintedDate IS NULL;
+-- A stay's released results, for its clinical summary.
+CREATE INDEX STATION.ixCommMasterFileIDNum ON tbCommMasterFile (IDNum, DeptCode);
