@@ -55,6 +55,12 @@ TEST(DemoData, LooksLikeAUnitOnAWorkingDay)
         {"doctors", "SELECT COUNT(*) FROM BUILD_FILE.tbCoDoctor", 20, 60},
         {"settings rows", "SELECT COUNT(*) FROM PATIENT_DATA.tbHospitalInfo", 1, 1},
         {"admissions in the future", "SELECT COUNT(*) FROM PATIENT_DATA.tbPatient WHERE AdmDate > '2026-12-31 08:00:00.000'", 0, 0},
+        {"medicines posted to in-patients", "SELECT COUNT(*) FROM STATION.tbNurseLogBook WHERE RevenueID = 'PH' "
+                                            "AND ProcessDate IS NOT NULL", 150, 2000},
+        {"released radiology results without their reading",
+         "SELECT COUNT(*) FROM STATION.tbCommMasterFile c WHERE c.DeptCode IN ('XR', 'UL', 'CT') AND NOT EXISTS "
+         "(SELECT 1 FROM RADIOLOGY.tbXRResult WHERE RequestNum = c.RequestNum UNION ALL SELECT 1 FROM RADIOLOGY.tbULResult "
+         "WHERE RequestNum = c.RequestNum UNION ALL SELECT 1 FROM RADIOLOGY.tbCTResult WHERE RequestNum = c.RequestNum)", 0, 0},
         {"doubly taken beds", "SELECT COUNT(*) FROM (SELECT p.RoomID FROM PATIENT_DATA.tbPatient p JOIN BUILD_FILE.tbCoRoom r "
                               "ON r.RoomID = p.RoomID WHERE p.DischDate IS NULL GROUP BY p.RoomID HAVING COUNT(*) > MAX(r.Beds))", 0, 0},
     };
