@@ -72,14 +72,3 @@ void setDirectlyOnTheGrid(benchmark::State &state)
 
 BENCHMARK(setDirectlyOnTheGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(typedThroughTheEditor)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -42,10 +42,15 @@ function(kestrova_test name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# kestrova_bench(name SOURCES ... LIBS ... [OWN_MAIN]): a benchmark program;
+# it shares the offscreen main of bench/support unless it brings its own.
 function(kestrova_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE kestrova_bench_main)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
   kestrova_warnings(${name})
 endfunction()

@@ -5,7 +5,6 @@
 #include "support/db/testdatabase.h"
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace {
@@ -107,12 +106,3 @@ void RecordsetFetch5000(benchmark::State &state)
 BENCHMARK(RecordsetFetch5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
