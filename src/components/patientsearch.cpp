@@ -10,7 +10,7 @@ namespace {
 const QString kPatientColumns = QStringLiteral(
     "m.HospNum AS MasterHospNum, m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate, m.CivilStatusID,"
     " cs.Description AS CivilStatusName, m.AccountNum AS MasterAccountNum, m.Company AS MasterCompany,"
-    " GETDATE() AS Today");
+    " m.Allergy1, m.Allergy2, m.Allergy3, m.Allergy4, m.Allergy5, GETDATE() AS Today");
 const QString kCivilStatusJoin =
     QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID");
 
@@ -68,6 +68,9 @@ PatientMasterRecord patientOf(const Recordset &rs)
     p.CivilStatus = {rs.field(u"CivilStatusID").toString(), rs.field(u"CivilStatusName").toString()};
     p.BirthDate = rs.field(u"BirthDate").toDateTime();
     p.Age = ageText(p.BirthDate.date(), rs.field(u"Today").toDateTime().date());
+    AllergyRecord *allergies[] = {&p.Allergy1, &p.Allergy2, &p.Allergy3, &p.Allergy4, &p.Allergy5};
+    for (int i = 0; i < 5; ++i)
+        allergies[i]->code = rs.field(QStringLiteral("Allergy%1").arg(i + 1)).toString().trimmed();
     return p;
 }
 

@@ -58,6 +58,13 @@ struct StayDoctorRecord
     QString CompleteName; // "REYES, ANA L."
 };
 
+// A known allergy of the patient: F1-F7 foods, M1-M3 medicines, O1-O2
+// others; an empty code holds none.
+struct AllergyRecord
+{
+    QString code;
+};
+
 struct PatientMasterRecord
 {
     QString HospNum;
@@ -69,6 +76,7 @@ struct PatientMasterRecord
     CodeRecord CivilStatus;
     QDateTime BirthDate;   // invalid when not recorded
     QString Age;           // whole years on the server's today; "5 mos." under a year
+    AllergyRecord Allergy1, Allergy2, Allergy3, Allergy4, Allergy5;
 };
 
 struct HistoryRecord

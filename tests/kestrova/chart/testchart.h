@@ -5,8 +5,10 @@
 #pragma once
 
 #include "kestrova/chart/charthost.h"
+#include "kestrova/shell/printers.h"
 #include "support/forms/controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 struct TestChart : ChartHost
@@ -35,4 +37,10 @@ inline QString focusName()
 {
     QWidget *w = QApplication::focusWidget();
     return w ? w->objectName() : QStringLiteral("(none)");
+}
+
+// A click on a check box's tick, where a nurse clicks it.
+inline void clickTick(QAbstractButton &box)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box.height() / 2));
 }
