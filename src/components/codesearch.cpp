@@ -55,11 +55,42 @@ Connection &clsCodeSearch::connection(const char *member) const
 bool clsCodeSearch::SearchListing(const QString &text, int kind)
 {
     trace("SearchListing");
-    if (kind == kDoctors)
+    switch (kind) {
+    case kDoctors:
         return searchDoctors(text);
-    if (kind == kOtherRevenue)
+    case kDiets:
+        return searchDiets(text);
+    case kOtherRevenue:
         return searchOtherRevenue(text);
+    }
     throw ComponentError(QStringLiteral("%1 has no search list of kind %2.").arg(progId()).arg(kind));
+}
+
+int clsCodeSearch::choose(const Recordset &entries, const QString &text, NameMatch names, const QString &listName,
+                          const QStringList &headings, const std::function<QStringList(int)> &row)
+{
+    const QString wanted = values::trimBlanks(text);
+    auto is = [&wanted](const QString &key) { return key.compare(wanted, Qt::CaseInsensitive) == 0; };
+    QList<int> matches;
+    for (int r = 0; r < entries.recordCount(); ++r) {
+        const QString code = entries.value(r, 0).toString();
+        const QString name = entries.value(r, 1).toString();
+        if (!wanted.isEmpty() && (is(code) || (names.wholeNamePicks && is(values::trimBlanks(name)))))
+            return r;
+        const bool inName = names.anywhere ? name.contains(wanted, Qt::CaseInsensitive)
+                                           : name.startsWith(wanted, Qt::CaseInsensitive);
+        if (code.startsWith(wanted, Qt::CaseInsensitive) || inName)
+            matches << r;
+    }
+    if (matches.isEmpty())
+        return -1;
+    QList<QStringList> rows;
+    for (int r : matches)
+        rows << row(r);
+    CodeSearchListing listing(m_companyName.isEmpty() ? listName : m_companyName + QStringLiteral(" - ") + listName,
+                              headings, rows);
+    Dialogs::current().showModal(listing);
+    return listing.picked() < 0 ? -1 : matches[listing.picked()];
 }
 
 bool clsCodeSearch::searchDoctors(const QString &text)
@@ -69,78 +100,57 @@ bool clsCodeSearch::searchDoctors(const QString &text)
         QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName, Specialty FROM BUILD_FILE..tbCoDoctor "
                        "WHERE Status = ? ORDER BY LastName, FirstName, DoctorID"),
         {Value("A")});
-    const QString wanted = values::trimBlanks(text);
-    auto entry = [&doctors](int row) {
-        return DoctorEntry{doctors.value(row, 0).toString(), doctors.value(row, 1).toString(),
-                           doctors.value(row, 2).toString()};
-    };
-    QList<int> matches;
-    for (int row = 0; row < doctors.recordCount(); ++row) {
-        const QString code = doctors.value(row, 0).toString();
-        if (!wanted.isEmpty() && code.compare(wanted, Qt::CaseInsensitive) == 0) {
-            m_doctor = entry(row);
-            return true;
-        }
-        if (code.startsWith(wanted, Qt::CaseInsensitive)
-            || doctors.value(row, 1).toString().startsWith(wanted, Qt::CaseInsensitive))
-            matches << row;
-    }
-    if (matches.isEmpty())
+    const int picked = choose(doctors, text, {false, false}, QStringLiteral("List of Doctors"),
+                              {QStringLiteral("Code"), QStringLiteral("Doctor's Name"), QStringLiteral("Specialty")},
+                              [&doctors](int r) {
+                                  QString name = values::trimBlanks(doctors.value(r, 1).toString()) + QStringLiteral(", ")
+                                                 + values::trimBlanks(doctors.value(r, 2).toString());
+                                  const QString middle = values::trimBlanks(doctors.value(r, 3).toString());
+                                  if (!middle.isEmpty())
+                                      name += u' ' + middle.left(1) + u'.';
+                                  return QStringList{doctors.value(r, 0).toString(), name, doctors.value(r, 4).toString()};
+                              });
+    if (picked < 0)
         return false;
+    m_doctor = {doctors.value(picked, 0).toString(), doctors.value(picked, 1).toString(), doctors.value(picked, 2).toString()};
+    return true;
+}
 
-    QList<QStringList> rows;
-    for (int row : matches) {
-        QString name = values::trimBlanks(doctors.value(row, 1).toString()) + QStringLiteral(", ")
-                       + values::trimBlanks(doctors.value(row, 2).toString());
-        const QString middle = values::trimBlanks(doctors.value(row, 3).toString());
-        if (!middle.isEmpty())
-            name += u' ' + middle.left(1) + u'.';
-        rows << QStringList{doctors.value(row, 0).toString(), name, doctors.value(row, 4).toString()};
-    }
-    CodeSearchListing listing(m_companyName.isEmpty() ? QStringLiteral("List of Doctors")
-                                                      : m_companyName + QStringLiteral(" - List of Doctors"),
-                              {QStringLiteral("Code"), QStringLiteral("Doctor's Name"), QStringLiteral("Specialty")}, rows);
-    Dialogs::current().showModal(listing);
-    if (listing.picked() < 0)
+bool clsCodeSearch::searchDiets(const QString &text)
+{
+    m_diet = {};
+    const Recordset diets = connection("SearchListing").execute(
+        QStringLiteral("SELECT DietID, Diet, Remarks FROM BUILD_FILE..tbCoDiet WHERE Status = ? ORDER BY Diet, DietID"),
+        {Value("A")});
+    const int picked = choose(diets, text, {true, false}, QStringLiteral("List of Diets"),
+                              {QStringLiteral("Code"), QStringLiteral("Diet"), QStringLiteral("Remarks")}, [&diets](int r) {
+                                  return QStringList{diets.value(r, 0).toString(), diets.value(r, 1).toString(),
+                                                     diets.value(r, 2).toString()};
+                              });
+    if (picked < 0)
         return false;
-    m_doctor = entry(matches[listing.picked()]);
+    m_diet = {diets.value(picked, 1).toString(), diets.value(picked, 0).toString(), diets.value(picked, 2).toString()};
     return true;
 }
 
 bool clsCodeSearch::searchOtherRevenue(const QString &text)
 {
     m_otherRevenue = {};
+    const QString section = values::trimBlanks(m_otherSectionId);
     const Recordset services = connection("SearchListing").execute(
-        QStringLiteral("SELECT OtherRevenueID, OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue "
-                       "WHERE OtherSectionID = ? AND Status = ? ORDER BY OtherRevenue, OtherRevenueID"),
-        {Value(values::trimBlanks(m_otherSectionId)), Value("A")});
-    const QString wanted = values::trimBlanks(text);
-    auto entry = [&services](int row) {
-        return OtherRevenueEntry{services.value(row, 0).toString(), services.value(row, 1).toString()};
-    };
-    QList<int> matches;
-    QList<QStringList> rows;
-    for (int row = 0; row < services.recordCount(); ++row) {
-        const QString code = services.value(row, 0).toString();
-        const QString name = services.value(row, 1).toString();
-        if (!wanted.isEmpty() && code.compare(wanted, Qt::CaseInsensitive) == 0) {
-            m_otherRevenue = entry(row);
-            return true;
-        }
-        if (code.startsWith(wanted, Qt::CaseInsensitive) || name.contains(wanted, Qt::CaseInsensitive)) {
-            matches << row;
-            rows << QStringList{code, name};
-        }
-    }
-    if (matches.isEmpty())
+        QStringLiteral("SELECT OtherRevenueID, OtherRevenue, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH"
+                       "  FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND Status = ?"
+                       " ORDER BY OtherRevenue, OtherRevenueID"),
+        {Value(section), Value("A")});
+    const int picked = choose(services, text, {true, true}, QStringLiteral("List of Services"),
+                              {QStringLiteral("Code"), QStringLiteral("Description")}, [&services](int r) {
+                                  return QStringList{services.value(r, 0).toString(), services.value(r, 1).toString()};
+                              });
+    if (picked < 0)
         return false;
-    const QString title = QStringLiteral("List of Services");
-    CodeSearchListing listing(m_companyName.isEmpty() ? title : m_companyName + QStringLiteral(" - ") + title,
-                              {QStringLiteral("Code"), QStringLiteral("Description")}, rows);
-    Dialogs::current().showModal(listing);
-    if (listing.picked() < 0)
-        return false;
-    m_otherRevenue = entry(matches[listing.picked()]);
+    auto rate = [&](int column) { return services.value(picked, column).toDouble(); };
+    m_otherRevenue = {services.value(picked, 0).toString(), services.value(picked, 1).toString(),
+                      rate(2), rate(3), rate(4), rate(5), rate(6), rate(7), rate(8), rate(9)};
     return true;
 }
 

@@ -9,21 +9,24 @@
 //     if (codes.SearchListing(typedCode, 1))
 //         name = codes.DoctorRecord().Lastname + " ," + codes.DoctorRecord().FirstName;
 //
-// Kind 1 lists the active doctors. A text that is a doctor's code picks
-// that doctor at once, without a list (the code given back is the code as
-// the file holds it); any other text shows the doctors whose code or last
-// name begins with it (all of them for an empty text), and a text that
-// matches none answers False without a list.
-//
-// Kind 21 lists the active other-revenue services of the section last set
-// in OtherSectionID ("OR", the operating room's operations). A text that is
-// a service's code picks it at once; any other text shows the services whose
-// code begins with it or whose name holds it.
+// Kind 1 lists the active doctors, kind 6 the diets served, kind 21 the
+// active other-revenue services of the section set last in OtherSectionID
+// ("OR" the operating room's operations, "OT" its anesthesia, a unit's
+// code). A text that is an entry's code (or a diet's or service's whole
+// name) picks that entry at once, without a list (the code given back is
+// the code as the file holds it); any other text shows the entries whose
+// code begins with it and whose name begins with it (a doctor's last name,
+// a diet) or holds it (a service), compared literally and without regard
+// to case (all of them for an empty text); a text that matches none
+// answers False without a list.
 #pragma once
 
 #include "components/component.h"
 
+#include <functional>
+
 class Connection;
+class Recordset;
 
 namespace Dalmoret {
 
@@ -34,10 +37,19 @@ struct DoctorEntry
     QString FirstName;
 };
 
+struct DietEntry
+{
+    QString Diet;       // the diet's name
+    QString ResultCode; // the diet's code
+    QString Remarks;    // the dietary's notes on it
+};
+
 struct OtherRevenueEntry
 {
-    QString ResultCode;
-    QString OtherRevenue;
+    QString ResultCode;   // the service's code
+    QString OtherRevenue; // the service's name
+    // Price per room class.
+    double RateA = 0, RateB = 0, RateC = 0, RateD = 0, RateE = 0, RateF = 0, RateG = 0, RateH = 0;
 };
 
 class clsCodeSearch : public Component
@@ -57,17 +69,19 @@ public:
     const QString &CompanyName() const { return m_companyName; }
 
     static constexpr int kDoctors = 1;
+    static constexpr int kDiets = 6;
+    static constexpr int kOtherRevenue = 21;
     // Raises ComponentError before the component is initialised or for a
     // kind it does not list, DatabaseError when its list cannot be read.
     bool SearchListing(const QString &text, int kind);
-    // The doctor picked by the last kind-1 search; empty after a False.
+    // The entry picked by the last search of each kind; empty after a False.
     const DoctorEntry &DoctorRecord() const { return m_doctor; }
+    const DietEntry &DietRecord() const { return m_diet; }
+    const OtherRevenueEntry &OtherRevenueRecord() const { return m_otherRevenue; }
 
-    static constexpr int kOtherRevenue = 21;
+    // The section whose services a kind-21 search lists.
     void setOtherSectionID(const QString &section) { m_otherSectionId = section; }
     const QString &OtherSectionID() const { return m_otherSectionId; }
-    // The service picked by the last kind-21 search; empty after a False.
-    const OtherRevenueEntry &OtherRevenueRecord() const { return m_otherRevenue; }
 
     // Classes built and a connection given.
     bool isInitialised() const override { return m_classesReady && m_connection; }
@@ -77,15 +91,31 @@ protected:
 
 private:
     bool searchDoctors(const QString &text);
+    bool searchDiets(const QString &text);
     bool searchOtherRevenue(const QString &text);
+    // How a list's names answer a text: whether a whole name picks its entry
+    // (names that repeat, as last names do, do not), and whether the text is
+    // looked for anywhere in the name or only at its beginning.
+    struct NameMatch
+    {
+        bool wholeNamePicks;
+        bool anywhere;
+    };
+    // The row of entries the text picks: the one whose code (column 0) or
+    // whole name (column 1) it is, else the one the user chooses in the list
+    // of those whose code or name matches it, each shown as row(r) gives it;
+    // -1 when none matches or nothing was chosen.
+    int choose(const Recordset &entries, const QString &text, NameMatch names, const QString &listName,
+               const QStringList &headings, const std::function<QStringList(int)> &row);
 
     QString m_mtsServer;
     bool m_searchMode = false;
     bool m_classesReady = false;
     Connection *m_connection = nullptr;
     QString m_companyName;
-    DoctorEntry m_doctor;
     QString m_otherSectionId;
+    DoctorEntry m_doctor;
+    DietEntry m_diet;
     OtherRevenueEntry m_otherRevenue;
 };
 

@@ -1,5 +1,6 @@
-// The code search's doctors list and the key filters, as the requesting-
-// doctor dialog and the code and name boxes use them.
+// The code search's lists of doctors, diets and other-revenue services, and
+// the key filters, as the requesting-doctor dialog, the diet and delivery
+// windows and the code and name boxes use them.
 #include "components/codesearch.h"
 #include "components/codesearchlisting.h"
 #include "components/componenterror.h"
@@ -144,6 +145,129 @@ TEST(CodeSearch, RefusesBeforeItIsReadyAndForAKindItDoesNotList)
     EXPECT_THROW(idle.SearchListing(QStringLiteral("1005"), Dalmoret::clsCodeSearch::kDoctors), ComponentError);
     Codes c;
     EXPECT_THROW(c.codes.SearchListing(QStringLiteral("1005"), 99), ComponentError);
+}
+
+// Diets and the services of two sections, for the lists of kinds 6 and 21.
+struct DietsAndServices : Codes
+{
+    DietsAndServices()
+    {
+        codes.setCompanyName(QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
+        const char *const diets[][4] = {{"RD", "REGULAR DIET", nullptr, "A"},    {"SD", "SOFT DIET", "No fried food", "A"},
+                                        {"LSLF", "LOW SALT LOW FAT DIET", "Salt below 2 g", "A"},
+                                        {"LD", "LIQUID DIET", nullptr, "A"},     {"P50", "50% PROTEIN DIET", nullptr, "A"},
+                                        {"PX", "5X0 PROTEIN DIET", nullptr, "A"}, {"OLD", "SOFT OLD DIET", nullptr, "I"}};
+        for (const auto &d : diets)
+            db.insert(QStringLiteral("BUILD_FILE.tbCoDiet"), {{"DietID", Value(d[0])}, {"Diet", Value(d[1])},
+                                                              {"Remarks", d[2] ? Value(d[2]) : Value()}, {"Status", Value(d[3])}});
+        const char *const services[][3] = {{"ZTK", "DL001", "NORMAL SPONTANEOUS DELIVERY"},
+                                           {"ZTK", "DL003", "LOW SEGMENT CESAREAN SECTION"},
+                                           {"OT", "AN002", "SPINAL ANESTHESIA"},
+                                           {"OT", "AN005", "LOCAL ANESTHESIA"}};
+        for (const auto &v : services)
+            db.insert(QStringLiteral("BUILD_FILE.tbCoOtherRevenue"),
+                      {{"OtherSectionID", Value(v[0])}, {"OtherRevenueID", Value(v[1])}, {"OtherRevenue", Value(v[2])},
+                       {"RateA", Value(1200.5)}, {"RateH", Value(800.0)}});
+    }
+};
+
+constexpr int kDiets = Dalmoret::clsCodeSearch::kDiets;
+constexpr int kServices = Dalmoret::clsCodeSearch::kOtherRevenue;
+
+TEST(CodeSearch, ADietsOrAServicesCodeOrWholeNameIsPickedAtOnce)
+{
+    const struct
+    {
+        int kind;
+        const char *section, *typed, *code, *name;
+    } cases[] = {
+        {kDiets, "", "sd", "SD", "SOFT DIET"},
+        {kDiets, "", " LSLF ", "LSLF", "LOW SALT LOW FAT DIET"},
+        {kDiets, "", "LD", "LD", "LIQUID DIET"}, // though LSLF begins with it too
+        {kDiets, "", "soft diet", "SD", "SOFT DIET"}, // a whole name
+        {kServices, "ZTK", "Normal Spontaneous Delivery ", "DL001", "NORMAL SPONTANEOUS DELIVERY"},
+        {kServices, "ZTK", "dl003", "DL003", "LOW SEGMENT CESAREAN SECTION"},
+        {kServices, "OT", "AN002", "AN002", "SPINAL ANESTHESIA"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.typed);
+        DietsAndServices c;
+        c.codes.setOtherSectionID(QString::fromLatin1(k.section));
+        ASSERT_TRUE(c.codes.SearchListing(QString::fromLatin1(k.typed), k.kind));
+        if (k.kind == kDiets) {
+            EXPECT_EQ(c.codes.DietRecord().ResultCode, QString::fromLatin1(k.code));
+            EXPECT_EQ(c.codes.DietRecord().Diet, QString::fromLatin1(k.name));
+        } else {
+            EXPECT_EQ(c.codes.OtherRevenueRecord().ResultCode, QString::fromLatin1(k.code));
+            EXPECT_EQ(c.codes.OtherRevenueRecord().OtherRevenue, QString::fromLatin1(k.name));
+        }
+    }
+}
+
+TEST(CodeSearch, OtherTextsListTheDietsOrServicesBeginningWithThemLiterally)
+{
+    const struct
+    {
+        const char *what;
+        int kind;
+        const char *section, *typed;
+        QStringList listed; // by name; empty: no list, False
+    } cases[] = {
+        {"diets by name", kDiets, "", "L", {"LD", "LSLF"}},
+        {"one diet by name, any case", kDiets, "", "soft", {"SD"}},
+        {"every diet served", kDiets, "", "", {"P50", "PX", "LD", "LSLF", "RD", "SD"}},
+        {"a diet no longer served", kDiets, "", "OLD", {}},
+        {"a percent sign is no wildcard", kDiets, "", "%", {}},
+        {"an underscore is no wildcard", kDiets, "", "5_0", {}},
+        {"a percent sign in a name", kDiets, "", "50%", {"P50"}},
+        {"the services of the section", kServices, "OT", "", {"AN005", "AN002"}},
+        {"a service of another section", kServices, "ZTK", "SPINAL", {}},
+        {"no section set", kServices, "", "", {}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        DietsAndServices c;
+        c.codes.setOtherSectionID(QString::fromLatin1(k.section));
+        if (!k.listed.isEmpty())
+            c.dialogs.expectModal<Dalmoret::CodeSearchListing>([&](Dalmoret::CodeSearchListing &list) {
+                EXPECT_EQ(listedCodes(list), k.listed);
+                list.cmdCancel->click();
+            });
+        EXPECT_FALSE(c.codes.SearchListing(QString::fromLatin1(k.typed), k.kind));
+        c.dialogs.verifyAllShown();
+        EXPECT_TRUE(c.codes.DietRecord().ResultCode.isEmpty());
+        EXPECT_TRUE(c.codes.OtherRevenueRecord().ResultCode.isEmpty());
+    }
+}
+
+TEST(CodeSearch, TheDietOrServicePickedFromTheListIsTheRecordWithEveryField)
+{
+    DietsAndServices c;
+    c.dialogs.expectModal<Dalmoret::CodeSearchListing>([](Dalmoret::CodeSearchListing &list) {
+        EXPECT_EQ(list.windowTitle(), QStringLiteral("SAN ISIDRO GENERAL HOSPITAL - List of Diets"));
+        EXPECT_EQ(list.grdList->textMatrix(2, 2), QStringLiteral("Salt below 2 g"));
+        testui::doubleClickCell(*list.grdList, 2, 1);
+    });
+    ASSERT_TRUE(c.codes.SearchListing(QStringLiteral("L"), kDiets));
+    EXPECT_EQ(c.codes.DietRecord().ResultCode, QStringLiteral("LSLF"));
+    EXPECT_EQ(c.codes.DietRecord().Diet, QStringLiteral("LOW SALT LOW FAT DIET"));
+    EXPECT_EQ(c.codes.DietRecord().Remarks, QStringLiteral("Salt below 2 g"));
+
+    c.codes.setOtherSectionID(QStringLiteral("OT"));
+    c.dialogs.expectModal<Dalmoret::CodeSearchListing>([](Dalmoret::CodeSearchListing &list) {
+        EXPECT_EQ(list.windowTitle(), QStringLiteral("SAN ISIDRO GENERAL HOSPITAL - List of Services"));
+        testui::showActive(list);
+        list.grdList->setCurrentCell(2, 0);
+        testui::press(*list.grdList, Qt::Key_Return);
+    });
+    ASSERT_TRUE(c.codes.SearchListing(QString(), kServices));
+    const Dalmoret::OtherRevenueEntry &service = c.codes.OtherRevenueRecord();
+    EXPECT_EQ(service.ResultCode, QStringLiteral("AN002"));
+    EXPECT_EQ(service.OtherRevenue, QStringLiteral("SPINAL ANESTHESIA"));
+    EXPECT_EQ(service.RateA, 1200.5);
+    EXPECT_EQ(service.RateC, 0.0);
+    EXPECT_EQ(service.RateH, 800.0);
+    EXPECT_EQ(c.codes.DietRecord().ResultCode, QStringLiteral("LSLF")) << "each kind keeps its own record";
 }
 
 } // namespace

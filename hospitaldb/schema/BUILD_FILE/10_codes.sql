@@ -36,6 +36,7 @@ CREATE TABLE BUILD_FILE.tbCoHowAdmitted (
 CREATE TABLE BUILD_FILE.tbCoDiet (
     DietID  TEXT PRIMARY KEY COLLATE NOCASE,
     Diet    TEXT,
+    Remarks TEXT,                     -- the dietary's notes on the diet
     Status  TEXT NOT NULL DEFAULT 'A'
 );
 
