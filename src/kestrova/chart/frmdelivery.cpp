@@ -42,6 +42,19 @@ QToolButton *pictureButton(QWidget *parent, const char *name, const char *tip, i
     return button;
 }
 
+// A looked-up entry: its caption, the name box with the picture button that
+// looks it up, and the hidden box of the code.
+QToolButton *lookupRow(QWidget *frame, const char *caption, const char *boxes, const char *button, const char *tip,
+                       int top, std::array<TextBox *, 2> &box)
+{
+    label(frame, QString::fromLatin1(caption), kLabelLeft - 60, top, 1800);
+    for (int i = 0; i < 2; ++i)
+        box[size_t(i)] = new TextBox(QStringLiteral("%1(%2)").arg(QString::fromLatin1(boxes)).arg(i), frame);
+    forms::placeTwips(box[0], kFieldLeft - 60, top, 3900, kHeight);
+    box[1]->setVisible(false);
+    return pictureButton(frame, button, tip, kFieldLeft + 3870, top);
+}
+
 } // namespace
 
 frmDelivery::frmDelivery(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
@@ -86,19 +99,8 @@ frmDelivery::frmDelivery(Workstation &ws, QWidget *parent) : Form(parent), m_ws(
         forms::placeTwips(dtpDel[size_t(i)], kFieldLeft - 60, 330 + i * 390, 1620, kHeight);
     }
 
-    label(delivery, QStringLiteral("Attending Physcian"), kLabelLeft - 60, 1110, 1800);
-    txtDoctor[0] = new TextBox(QStringLiteral("txtDoctor(0)"), delivery);
-    forms::placeTwips(txtDoctor[0], kFieldLeft - 60, 1110, 3900, kHeight);
-    cmdDoctor = pictureButton(delivery, "cmdDoctor", "Search Doctor", kFieldLeft + 3870, 1110);
-    txtDoctor[1] = new TextBox(QStringLiteral("txtDoctor(1)"), delivery);
-    txtDoctor[1]->setVisible(false);
-
-    label(delivery, QStringLiteral("Type of Delivery"), kLabelLeft - 60, 1500, 1800);
-    txtType[0] = new TextBox(QStringLiteral("txtType(0)"), delivery);
-    forms::placeTwips(txtType[0], kFieldLeft - 60, 1500, 3900, kHeight);
-    cmdType = pictureButton(delivery, "cmdType", "Search Type of Delivery", kFieldLeft + 3870, 1500);
-    txtType[1] = new TextBox(QStringLiteral("txtType(1)"), delivery);
-    txtType[1]->setVisible(false);
+    cmdDoctor = lookupRow(delivery, "Attending Physcian", "txtDoctor", "cmdDoctor", "Search Doctor", 1110, txtDoctor);
+    cmdType = lookupRow(delivery, "Type of Delivery", "txtType", "cmdType", "Search Type of Delivery", 1500, txtType);
 
     label(delivery, QStringLiteral("Remarks"), kLabelLeft - 60, 1890, 1800);
     txtRemarks = new TextArea(delivery);
