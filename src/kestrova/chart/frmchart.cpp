@@ -114,7 +114,7 @@ frmChart::frmChart(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     for (int row = 0; row < int(std::size(left)); ++row) {
         const Box &b = left[row];
         // The second nurse's "2 :" sits under the first one's "1 :".
-        caption(this, b.label, b.label[0] == '2' ? kLeftLabel + 1095 : kLeftLabel, row);
+        caption(this, b.label, qstrcmp(b.label, "2 :") == 0 ? kLeftLabel + 1095 : kLeftLabel, row);
         const QString name = b.index < 0 ? QString::fromLatin1(b.name) : QStringLiteral("%1(%2)").arg(QString::fromLatin1(b.name)).arg(b.index);
         auto *box = new TextBox(name, this);
         forms::placeTwips(box, kLeftBox, rowTop(row), kBoxWidth, kHeight);
