@@ -76,13 +76,12 @@ frmCheckData::frmCheckData(Workstation &ws, ChartHeaderBoxes &chart, QWidget *pa
 void frmCheckData::load()
 {
     nursingrecord::runReported(QStringLiteral("Error While Reading the Patient's History  "), [&] {
-        const Recordset history = m_ws.connection().execute(
-            QStringLiteral("SELECT AdmittingDiagnosis, ChiefComplaint FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
-            {Value(values::trimBlanks(m_chart.text(QStringLiteral("txtId"))))});
-        if (!history.isEof()) {
-            txtEntry[0]->setPlainText(history.field(u"AdmittingDiagnosis").toString());
-            txtEntry[1]->setPlainText(history.field(u"ChiefComplaint").toString());
-        }
+        // The chart's admission reloaded, for its history as it stands now.
+        Quorvant::clsPatientSearch &search = m_ws.PatientSearch();
+        if (!search.ValidateAdmission(values::trimBlanks(m_chart.text(QStringLiteral("txtId")))))
+            return;
+        txtEntry[0]->setText(search.Admission.History.AdmittingDiagnosis);
+        txtEntry[1]->setText(search.Admission.History.ChiefComplaint);
     });
     txtDiet[0]->setText(m_chart.text(QStringLiteral("txtAdiet")));
     txtDiet[1]->clear();

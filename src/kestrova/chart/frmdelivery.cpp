@@ -158,20 +158,10 @@ void frmDelivery::showEvent(QShowEvent *event)
 QString frmDelivery::patientAge()
 {
     const QString hospNum = values::trimBlanks(m_ws.SelectedPatient.SelectedHospNum);
-    if (hospNum.isEmpty())
+    Quorvant::clsPatientSearch &search = m_ws.PatientSearch();
+    if (hospNum.isEmpty() || !search.ValidatePatient(hospNum))
         return {};
-    const Recordset rs = m_ws.connection().execute(
-        QStringLiteral("SELECT BirthDate FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {Value(hospNum)});
-    if (rs.isEof())
-        return {};
-    const QDate born = rs.field(u"BirthDate").toDateTime().date();
-    const QDate today = m_ws.ServerNow.date();
-    if (!born.isValid() || !today.isValid() || born > today)
-        return {};
-    int years = today.year() - born.year();
-    if (today < born.addYears(years))
-        --years;
-    return QString::number(years);
+    return search.PatientMaster.Age;
 }
 
 void frmDelivery::lookUpDoctor()

@@ -49,8 +49,8 @@ protected:
 private:
     void lookUpDoctor();
     void lookUpType();
-    // Whole years from the patient's birth date to the server date; empty
-    // when the birth date is not known.
+    // The patient's age as the patient search gives it (whole years on the
+    // server's today); empty when the birth date is not known.
     QString patientAge();
     void save();
 
