@@ -20,22 +20,42 @@ const char *const kNotes[] = {
     "Specimen for CBC and urinalysis sent to the laboratory. Awaiting results.",
     "Patient and relatives oriented to the unit's rules and routines. Side rails up.",
 };
-const char *const kHistories[] = {
-    "Cough and fever of 3 days, no consult done, self-medicated with paracetamol.",
-    "Known hypertensive for 5 years, maintained on amlodipine, poor compliance.",
-    "Loose watery stools 5 to 6 times a day for 2 days with vomiting.",
-    "Diabetic for 10 years on metformin; came in for body weakness.",
-    "Abdominal pain started at the epigastric area, later at the right lower quadrant.",
+const char *const kHistoryContexts[] = {
+    "No consult done before; self-medicated with paracetamol.",
+    "Known hypertensive, maintained on amlodipine with poor compliance.",
+    "No known illness before this admission.",
+    "Diabetic for 10 years on metformin.",
+    "Seen at the emergency room and advised admission.",
 };
-const char *const kFindings[][9] = {
-    {"Warm to touch, good turgor", "No lymphadenopathy, pink conjunctivae", "Symmetrical chest expansion, crackles at both bases",
-     "Soft, non-tender", "No edema, full pulses", "Not palpable", "Grossly normal", "Deferred", "Conscious, coherent, GCS 15"},
-    {"Dry, poor skin turgor", "Sunken eyeballs, dry lips", "Clear breath sounds", "Hyperactive bowel sounds, soft",
-     "Weak peripheral pulses", "Not palpable", "Grossly normal", "Deferred", "Awake, weak-looking"},
-    {"Pale, no rashes", "Anicteric sclerae", "Clear breath sounds, regular heart rhythm",
-     "Direct tenderness at the right lower quadrant", "No edema", "Not palpable", "Grossly normal", "Deferred",
-     "Conscious, coherent"},
+// Findings of the physical examination by what the admission is for, the
+// last set for any other.
+struct Findings
+{
+    const char *keyword;
+    const char *text[9];
 };
+const Findings kFindings[] = {
+    {"PNEUMONIA", {"Warm to touch, good turgor", "No lymphadenopathy, pink conjunctivae",
+                   "Symmetrical chest expansion, crackles at both bases", "Soft, non-tender", "No edema, full pulses",
+                   "Not palpable", "Grossly normal", "Deferred", "Conscious, coherent, GCS 15"}},
+    {"DEHYDRATION", {"Dry, poor skin turgor", "Sunken eyeballs, dry lips", "Clear breath sounds",
+                     "Hyperactive bowel sounds, soft", "Weak peripheral pulses", "Not palpable", "Grossly normal",
+                     "Deferred", "Awake, weak-looking"}},
+    {"APPENDICITIS", {"Warm, no rashes", "Anicteric sclerae", "Clear breath sounds, regular heart rhythm",
+                      "Direct tenderness at the right lower quadrant", "No edema", "Not palpable", "Grossly normal",
+                      "Deferred", "Conscious, coherent"}},
+    {"", {"No rashes, good turgor", "Pink conjunctivae, anicteric sclerae", "Clear breath sounds, regular heart rhythm",
+          "Soft, non-tender", "No edema, full pulses", "Not palpable", "Grossly normal", "Deferred",
+          "Conscious, coherent, GCS 15"}},
+};
+
+const Findings &findingsFor(const QString &diagnosis)
+{
+    for (const Findings &f : kFindings)
+        if (diagnosis.contains(QString::fromLatin1(f.keyword)))
+            return f;
+    return kFindings[std::size(kFindings) - 1];
+}
 const char *const kAllergyCodes[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "M1", "M2", "M3", "O1", "O2"};
 
 void vitalsFor(DemoBuilder &b, QString &bp, QString &temperature, QString &pulse, QString &respiration)
@@ -59,7 +79,8 @@ void demo_82_nursing_records(DemoBuilder &b)
     const QStringList &inpatients = b.list(QStringLiteral("inpatients"));
     for (int i = 0; i < inpatients.size(); ++i) {
         const Recordset stay = b.db().execute(
-            QStringLiteral("SELECT HospNum, AdmDate, AdmittingDiagnosis FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+            QStringLiteral("SELECT HospNum, AdmDate, AdmittingDiagnosis, ChiefComplaint"
+                           "  FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
             {Value(inpatients[i])});
         if (stay.isEof())
             continue;
@@ -95,7 +116,7 @@ void demo_82_nursing_records(DemoBuilder &b)
         }
 
         if (random.chance(0.75)) {
-            const auto &findings = random.pick(kFindings);
+            const Findings &findings = findingsFor(stay.field(u"AdmittingDiagnosis").toString());
             QStringList past, family;
             for (int n = random.number(0, 3); n > 0; --n)
                 past << QString::number(random.number(1, 18));
@@ -103,8 +124,11 @@ void demo_82_nursing_records(DemoBuilder &b)
                 family << QString::number(random.number(1, 8));
             past.removeDuplicates();
             family.removeDuplicates();
-            ValueList row{Value(hospNum), Value(idNum), Value(random.pick(kHistories))};
-            for (const char *f : findings)
+            const QString history = QStringLiteral("Came in for %1. %2")
+                                        .arg(stay.field(u"ChiefComplaint").toString().toLower(),
+                                             QString::fromLatin1(random.pick(kHistoryContexts)));
+            ValueList row{Value(hospNum), Value(idNum), Value(history)};
+            for (const char *f : findings.text)
                 row << Value(f);
             for (int s = 0; s < 4; ++s)
                 row << Value(past.value(s));

@@ -241,17 +241,4 @@ TEST_F(NursesNotes, ExitClosesTheChartOnlyWhenAPatientIsShown)
     EXPECT_EQ(chart.closed, 1);
 }
 
-TEST_F(NursesNotes, Screenshots)
-{
-    note("260400", makeDateTime(2026, 12, 30, 22, 15, 0), Value("10PM-6AM"), "Slept well. No untoward incident.");
-    note("260400", makeDateTime(2026, 12, 31, 6, 45, 30), Value("10PM-6AM"), "Vital signs taken. Due meds given.");
-    page.Get_NursesNotes();
-    page.cboShift->setCurrentIndex(1);
-    typeNote(QStringLiteral("Received patient awake, on IVF D5LR 1L at 30 gtts/min.\nFor CBC and urinalysis today."));
-    testui::saveScreenshot(page, QStringLiteral("chart_nurses_notes_entry"));
-    page.SSNotebookNotes->setCurrentIndex(1);
-    testui::clickCell(*page.mshflexPrevNotes, 2, 1);
-    testui::saveScreenshot(page, QStringLiteral("chart_nurses_notes_past"));
-}
-
 } // namespace

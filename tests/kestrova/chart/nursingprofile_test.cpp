@@ -267,18 +267,4 @@ TEST_F(NursingProfile, ExitClosesTheChartOnlyWhenAPatientIsShown)
     EXPECT_EQ(chart.closed, 1);
 }
 
-TEST_F(NursingProfile, Screenshot)
-{
-    profileRow({{"PH1", Value("1")}, {"PH2", Value("12")}, {"FH1", Value("4")}, {"FH2", Value("5")},
-                {"PSH1", Value("2")}, {"briefhistory", Value("Cough and fever of 3 days, self-medicated with paracetamol.")},
-                {"PEskin", Value("Warm to touch")}, {"PEthorax", Value("Crackles at both bases")},
-                {"PEneurological", Value("Conscious, coherent")}});
-    page.txtADMDiagnosis->setText(QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK"));
-    page.txtChiefComplaints->setText(QStringLiteral("COUGH AND FEVER OF 3 DAYS"));
-    page.txtMannerOfAdmission->setText(QStringLiteral("AMBULATORY"));
-    page.txtImpression->setText(QStringLiteral("PNEUMONIA"));
-    page.Get_PatientProfile();
-    testui::saveScreenshot(page, QStringLiteral("chart_nursing_profile"));
-}
-
 } // namespace

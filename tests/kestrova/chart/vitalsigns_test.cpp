@@ -295,15 +295,4 @@ TEST_F(VitalSigns, ExitClosesTheChartEvenWithNoPatientShown)
     EXPECT_EQ(chart.closed, 1);
 }
 
-TEST_F(VitalSigns, Screenshot)
-{
-    t.database().insert(QStringLiteral("STATION.tbNurseVitalSigns"),
-                        {{"IDNum", Value("260400")}, {"TransDate", Value(makeDateTime(2026, 12, 31, 6, 0, 0))},
-                         {"BloodPressure", Value("110/70")}, {"Temperature", Value("37.8")}, {"PulseRate", Value("88")},
-                         {"RespiratoryRate", Value("20")}, {"UserID", Value("2001")}});
-    page.Get_VitalSigns();
-    fill("120", "80", "37.5", "18", "72");
-    testui::saveScreenshot(page, QStringLiteral("chart_vital_signs"));
-}
-
 } // namespace
