@@ -1,5 +1,7 @@
 #include "workstation.h"
 
+#include "reportservice.h"
+
 #include "components/codesearch.h"
 #include "components/componenterror.h"
 #include "components/componentfactory.h"
@@ -53,6 +55,8 @@ QString Workstation::installationSetting(const QString &name) const
 }
 
 Halvex_User::clsCurrentuser &Workstation::CurrentUser() const { return created(m_currentUser, "CurrentUser"); }
+ReportService &Workstation::Reports() const { return created(m_reports, "Reports"); }
+void Workstation::setReports(std::unique_ptr<ReportService> service) { m_reports = std::move(service); }
 Quorvant::clsPatientSearch &Workstation::PatientSearch() const { return created(m_patientSearch, "PatientSearch"); }
 prjBastel::clsDrug &Workstation::DrugLookup() const { return created(m_drugLookup, "DrugLookup"); }
 DrugPickList &Workstation::DrugList() const { return created(m_drugList, "DrugList"); }

@@ -37,6 +37,7 @@
 
 class Connection;
 class Report;
+class ReportService;
 class clsLabTabular;
 class mdiDRMenu;
 
@@ -183,6 +184,12 @@ public:
 
     // ---- report state, room transfer, result inquiry
     std::shared_ptr<Report> CurrentReport;
+    // The report service (Open_Report, Open_Subreport, Show_Report) on
+    // CurrentReport, set up by the main window once the user is logged in;
+    // raises ComponentError before that.
+    ReportService &Reports() const;
+    bool hasReports() const { return bool(m_reports); }
+    void setReports(std::unique_ptr<ReportService> service);
     double NewRoomRate = 0;
     QString ResultInquiryKind; // "XR", "US" or "CT"
 
@@ -261,6 +268,7 @@ private:
     std::unique_ptr<Ostrelia_activity::clsResults> m_resultService;
     std::unique_ptr<Ostrelia_activity::clsConfinement> m_confinementService;
     std::unique_ptr<Ostrelia_activity::clsConfinementResults> m_confinementResultService;
+    std::unique_ptr<ReportService> m_reports;
     // Last, so the windows go before the components and the connection.
     FormsRegistry m_forms;
 };

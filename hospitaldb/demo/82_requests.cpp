@@ -1,0 +1,89 @@
+// The nurse log book: what the unit asked of the departments for its
+// current in-patients during their stays. Most requests were processed (and
+// examinations mostly have results); some of the latest still wait, a few
+// were cancelled.
+#include "chargeitems.h"
+#include "demobuilder.h"
+
+namespace hospitaldb {
+
+void demo_82_requests(DemoBuilder &b)
+{
+    // A random source of its own, so the steps after this one draw as they did before it.
+    DemoBuilder r(b.db(), b.now(), 8282);
+    struct Department { const char *id; int weight; const char *processor; int firstNumber; };
+    const Department departments[] = {
+        {"LB", 40, "MEDTECH ON DUTY", 510000}, {"XR", 14, "RADTECH ON DUTY", 620000}, {"US", 7, "SONOGRAPHER", 630000},
+        {"CT", 4, "CT TECHNOLOGIST", 640000},  {"HS", 7, "HEART STATION TECH", 650000}, {"PH", 18, "PHARMACIST ON DUTY", 0},
+        {"CS", 10, "CSR CLERK", 0},
+    };
+    int weights = 0;
+    for (const Department &d : departments)
+        weights += d.weight;
+    QHash<QString, int> numbers;
+    const char *const dosages[] = {"1 TAB Q8H", "1 TAB OD", "1 AMP IV Q8H", "1 VIAL IV Q12H", "AS NEEDED", "STAT DOSE"};
+    const char *const cancelReasons[] = {"DOCTOR CANCELLED THE ORDER", "DOUBLE ENTRY", "PATIENT REFUSED", "ORDER CHANGED"};
+
+    const QStringList &employees = b.list(QStringLiteral("employees"));
+    const Recordset patients = b.db().execute(QStringLiteral(
+        "SELECT p.IDNum, p.HospNum, p.AdmDate, p.AttendingDr1, d.LastName, d.FirstName"
+        "  FROM PATIENT_DATA.tbPatient p"
+        "  JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'"
+        "  LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = p.AttendingDr1"
+        " WHERE p.DischDate IS NULL ORDER BY p.IDNum"));
+    const QStringList columns = {
+        "HospNum", "IDNum", "PatientType", "ItemID", "Amount", "Quantity", "Dosage", "RequestDate", "RevenueID",
+        "RequestDoctorCode", "RequestDoctorName", "UserID", "Description", "StationID", "IsStat", "RequestNum",
+        "ProcessDate", "ProcessBy", "ResultDate", "ResultBy", "CancelDate", "CancelBy", "Remarks"};
+    const QDateTime now = b.now();
+    for (int row = 0; row < patients.recordCount(); ++row) {
+        const QDateTime admitted = patients.value(row, 2).toDateTime();
+        const qint64 stay = qMax<qint64>(1800, admitted.secsTo(now));
+        const int count = qBound(2, int(stay / (16 * 3600)) + r.number(0, 3), 24);
+        const QString doctorName = patients.value(row, 4).toString().trimmed() + QStringLiteral(", ")
+                                   + patients.value(row, 5).toString().trimmed();
+        for (int i = 0; i < count; ++i) {
+            int pick = r.number(1, weights);
+            const Department *dept = departments;
+            while (pick > dept->weight) {
+                pick -= dept->weight;
+                ++dept;
+            }
+            const QString revenue = QString::fromUtf8(dept->id);
+            const ChargeItem &item = r.pick(chargeItems(revenue));
+            const int quantity = item.maxQuantity > 1 ? r.number(1, item.maxQuantity) : 1;
+            const QDateTime requested = admitted.addSecs(r.number(300, int(qMin<qint64>(stay, 30LL * 24 * 3600))));
+            const qint64 age = requested.secsTo(now);
+            Value processed, processedBy, result, resultBy, cancelled, cancelledBy, remarks;
+            const bool old = age > 6 * 3600;
+            const int fate = r.number(1, 100);
+            if (fate <= (old ? 5 : 3)) {
+                cancelled = Value(requested.addSecs(60 * r.number(5, qMax(6, int(qMin<qint64>(age / 60, 180))))));
+                cancelledBy = Value(r.pick(employees));
+                remarks = Value(r.pick(cancelReasons));
+            } else if (fate <= (old ? 95 : 50)) {
+                const QDateTime done = requested.addSecs(60 * r.number(15, 240));
+                if (done < now) {
+                    processed = Value(done);
+                    processedBy = Value(dept->processor);
+                    const QDateTime ready = done.addSecs(60 * r.number(45, 480));
+                    if (dept->firstNumber && ready < now && r.chance(0.9)) {
+                        result = Value(ready);
+                        resultBy = Value(dept->processor);
+                    }
+                }
+            }
+            const int number = dept->firstNumber ? dept->firstNumber + numbers[revenue]++ : 0;
+            const bool medicine = revenue == u"PH";
+            b.insert(QStringLiteral("STATION.tbNurseLogBook"), columns,
+                     {patients.value(row, 1), patients.value(row, 0), Value("I"), Value(item.code),
+                      Value(item.price * quantity), Value(quantity), medicine ? Value(r.pick(dosages)) : Value(),
+                      Value(requested), Value(revenue), patients.value(row, 3), Value(doctorName), Value(r.pick(employees)),
+                      Value(item.name), Value("ZTK"), Value(r.chance(0.1) ? "Y" : "N"),
+                      number ? Value(QString::number(number)) : Value(), processed, processedBy, result, resultBy,
+                      cancelled, cancelledBy, remarks});
+        }
+    }
+}
+
+} // namespace hospitaldb

@@ -1,0 +1,96 @@
+#include "chargeitems.h"
+
+namespace hospitaldb {
+
+namespace {
+
+const ChargeItem kUnitServices[] = {
+    {"ZTK-IVI", "IV INSERTION", 450, 1},           {"ZTK-NEB", "NEBULIZATION", 300, 1},
+    {"ZTK-ECG", "ECG TRACING", 650, 1},            {"ZTK-WDS", "WOUND DRESSING, SMALL", 350, 1},
+    {"ZTK-WDL", "WOUND DRESSING, LARGE", 600, 1},  {"ZTK-FCI", "FOLEY CATHETER INSERTION", 500, 1},
+    {"ZTK-NGT", "NGT INSERTION", 450, 1},          {"ZTK-BTS", "BLOOD TRANSFUSION SERVICE", 800, 1},
+    {"ZTK-O2H", "OXYGEN INHALATION PER HOUR", 120, 8}, {"ZTK-CMD", "CARDIAC MONITOR PER DAY", 1500, 1},
+    {"ZTK-IPD", "INFUSION PUMP PER DAY", 700, 1},  {"ZTK-SUC", "SUCTIONING", 250, 1},
+    {"ZTK-CBG", "CAPILLARY BLOOD GLUCOSE MONITORING", 150, 4}, {"ZTK-NCF", "NURSING CARE FEE PER DAY", 500, 1},
+};
+
+const ChargeItem kDeliveryTypes[] = {
+    {"ZTK-NSD", "NORMAL SPONTANEOUS DELIVERY", 8500, 1}, {"ZTK-CS", "CESAREAN SECTION", 25000, 1},
+    {"ZTK-VED", "VACUUM EXTRACTION DELIVERY", 11000, 1}, {"ZTK-FD", "FORCEPS DELIVERY", 10500, 1},
+    {"ZTK-BRE", "BREECH DELIVERY", 12000, 1},
+};
+
+const ChargeItem kPharmacy[] = {
+    {"PH-0101", "PARACETAMOL 500MG TABLET", 4.5, 8},       {"PH-0102", "PARACETAMOL 300MG/2ML AMPULE", 38, 4},
+    {"PH-0210", "CEFTRIAXONE 1G VIAL", 185, 2},            {"PH-0215", "CEFUROXIME 750MG VIAL", 210, 3},
+    {"PH-0301", "OMEPRAZOLE 40MG VIAL", 220, 2},           {"PH-0410", "PLAIN NSS 0.9% 1L", 95, 3},
+    {"PH-0411", "D5LR 1L", 98, 3},                         {"PH-0520", "KETOROLAC 30MG AMPULE", 65, 3},
+    {"PH-0521", "METOCLOPRAMIDE 10MG AMPULE", 35, 3},      {"PH-0610", "OXYTOCIN 10IU AMPULE", 55, 2},
+    {"PH-0701", "AMLODIPINE 10MG TABLET", 12, 3},          {"PH-0702", "LOSARTAN 50MG TABLET", 15, 3},
+    {"PH-0801", "METFORMIN 500MG TABLET", 6, 6},           {"PH-0805", "INSULIN REGULAR 100IU/ML VIAL", 480, 1},
+    {"PH-0901", "SALBUTAMOL 2.5MG NEBULE", 18, 6},         {"PH-0902", "IPRATROPIUM+SALBUTAMOL NEBULE", 32, 6},
+    {"PH-1010", "FUROSEMIDE 20MG AMPULE", 22, 3},          {"PH-1101", "TRAMADOL 50MG CAPSULE", 14, 6},
+};
+
+const ChargeItem kSupplies[] = {
+    {"CS-0001", "IV CANNULA G18", 85, 2},       {"CS-0002", "IV CANNULA G22", 85, 2},   {"CS-0010", "MACRO IV SET", 75, 1},
+    {"CS-0020", "DISPOSABLE SYRINGE 3CC", 8, 10}, {"CS-0021", "DISPOSABLE SYRINGE 5CC", 10, 10},
+    {"CS-0030", "STERILE GAUZE PAD 4X4", 12, 10}, {"CS-0031", "MICROPORE TAPE 1 INCH", 45, 1},
+    {"CS-0040", "STERILE GLOVES SIZE 7", 25, 4}, {"CS-0041", "EXAMINATION GLOVES (PAIR)", 6, 10},
+    {"CS-0050", "FOLEY CATHETER FR16", 120, 1},  {"CS-0051", "URINE BAG", 65, 1},       {"CS-0060", "NGT FR16", 90, 1},
+    {"CS-0070", "ALCOHOL PREP PAD", 3, 10},      {"CS-0080", "NASAL CANNULA, ADULT", 55, 1},
+};
+
+const ChargeItem kLaboratory[] = {
+    {"CBC", "COMPLETE BLOOD COUNT", 280, 1}, {"FBS", "FASTING BLOOD SUGAR", 150, 1}, {"CREA", "CREATININE", 180, 1},
+    {"BUN", "BLOOD UREA NITROGEN", 170, 1},  {"UA", "URINALYSIS", 120, 1},           {"NA-K", "SODIUM, POTASSIUM", 420, 1},
+    {"SGPT", "SGPT (ALT)", 210, 1},          {"LIPID", "LIPID PROFILE", 780, 1},     {"PT", "PROTHROMBIN TIME", 350, 1},
+    {"BT", "BLOOD TYPING", 160, 1},          {"CROSS", "CROSSMATCHING", 480, 1},     {"HBA1C", "HBA1C", 950, 1},
+};
+
+const ChargeItem kXray[] = {
+    {"CXR-PA", "CHEST PA", 450, 1}, {"CXR-APL", "CHEST AP-LATERAL", 650, 1}, {"KUB", "PLAIN ABDOMEN (KUB)", 520, 1},
+    {"SKULL", "SKULL APL", 600, 1},
+};
+
+const ChargeItem kUltrasound[] = {
+    {"US-WA", "WHOLE ABDOMEN ULTRASOUND", 2200, 1}, {"US-KUB", "KIDNEYS, URINARY BLADDER ULTRASOUND", 1500, 1},
+    {"US-PEL", "PELVIC ULTRASOUND", 1200, 1},       {"US-BPS", "BIOPHYSICAL PROFILE", 1800, 1},
+};
+
+const ChargeItem kCtScan[] = {
+    {"CT-HEAD", "CT SCAN, CRANIAL PLAIN", 4800, 1}, {"CT-CHEST", "CT SCAN, CHEST PLAIN", 6500, 1},
+    {"CT-ABD", "CT SCAN, WHOLE ABDOMEN WITH CONTRAST", 12500, 1},
+};
+
+const ChargeItem kHeartStation[] = {
+    {"HS-2DE", "2D ECHO WITH DOPPLER", 3500, 1}, {"HS-ECG", "12-LEAD ECG WITH READING", 550, 1},
+    {"HS-CUS", "CAROTID DUPLEX SCAN", 3800, 1},
+};
+
+} // namespace
+
+std::span<const ChargeItem> chargeItems(const QString &revenueId)
+{
+    if (revenueId == u"ZTK")
+        return kUnitServices;
+    if (revenueId == u"PH")
+        return kPharmacy;
+    if (revenueId == u"CS")
+        return kSupplies;
+    if (revenueId == u"LB")
+        return kLaboratory;
+    if (revenueId == u"XR")
+        return kXray;
+    if (revenueId == u"US")
+        return kUltrasound;
+    if (revenueId == u"CT")
+        return kCtScan;
+    if (revenueId == u"HS")
+        return kHeartStation;
+    return {};
+}
+
+std::span<const ChargeItem> deliveryTypes() { return kDeliveryTypes; }
+
+} // namespace hospitaldb
