@@ -4,8 +4,11 @@
 #include "frminfo.h"
 #include "frmsearch.h"
 #include "frmsplash.h"
+#include "reportconnection.h"
+#include "reportservice.h"
 #include "hasright.h"
 #include "singleinstance.h"
+#include "unitreports.h"
 #include "workstation.h"
 
 #include "components/componenterror.h"
@@ -347,6 +350,7 @@ bool mdiDRMenu::Form_Load()
         m_ws.Read_HospitalSettings();
         m_ws.Create_Components();
         m_ws.Initialize_Components();
+        setUpReports();
 
         Timer1->start();
         mnuDeliveryList->setEnabled(false);
@@ -382,6 +386,8 @@ void mdiDRMenu::Form_Unload()
     m_ws.Release_Components();
     Agent1->unload(QStringLiteral("Merlin"));
     m_ws.Unload_AllForms();
+    m_unitReports.reset();
+    m_ws.setReports(nullptr);
     // The connection goes last, after every window that might still read.
     m_ws.releaseCurrentUser();
     m_instance.reset();
@@ -554,16 +560,16 @@ void mdiDRMenu::mnuUser_Click()
     frmAccessCode gate(m_ws, this);
     Dialogs::current().showModal(gate);
 }
-void mdiDRMenu::mnuAudit_Click() { notAvailableYet(QStringLiteral("The audit report")); }
-void mdiDRMenu::mnuDRCensus_Click() { notAvailableYet(QStringLiteral("The census report")); }
-void mdiDRMenu::mnuDeliveryDaily_Click() { notAvailableYet(QStringLiteral("The daily delivery report")); }
-void mdiDRMenu::mnuDeliveryMonth_Click() { notAvailableYet(QStringLiteral("The monthly delivery report")); }
-void mdiDRMenu::mnuMonthly_Click() { notAvailableYet(QStringLiteral("The monthly report")); }
-void mdiDRMenu::mnuDischargenoticeStatus_Click() { notAvailableYet(QStringLiteral("The discharge notice status report")); }
-void mdiDRMenu::mnuDetailed_Click() { notAvailableYet(QStringLiteral("The detailed income report")); }
-void mdiDRMenu::mnuSummary_Click() { notAvailableYet(QStringLiteral("The income summary report")); }
-void mdiDRMenu::mnuAdmCensus_Click() { notAvailableYet(QStringLiteral("The admission census")); }
-void mdiDRMenu::mnuCash_Click() { notAvailableYet(QStringLiteral("The cash basis report")); }
+void mdiDRMenu::mnuAudit_Click() { runUnitReport(&UnitReports::mnuAudit_Click); }
+void mdiDRMenu::mnuDRCensus_Click() { runUnitReport(&UnitReports::mnuDRCensus_Click); }
+void mdiDRMenu::mnuDeliveryDaily_Click() { runUnitReport(&UnitReports::mnuDeliveryDaily_Click); }
+void mdiDRMenu::mnuDeliveryMonth_Click() { runUnitReport(&UnitReports::mnuDeliveryMonth_Click); }
+void mdiDRMenu::mnuMonthly_Click() { runUnitReport(&UnitReports::mnuMonthly_Click); }
+void mdiDRMenu::mnuDischargenoticeStatus_Click() { runUnitReport(&UnitReports::mnuDischargenoticeStatus_Click); }
+void mdiDRMenu::mnuDetailed_Click() { runUnitReport(&UnitReports::mnuDetailed_Click); }
+void mdiDRMenu::mnuSummary_Click() { runUnitReport(&UnitReports::mnuSummary_Click); }
+void mdiDRMenu::mnuAdmCensus_Click() { runUnitReport(&UnitReports::mnuAdmCensus_Click); }
+void mdiDRMenu::mnuCash_Click() { runUnitReport(&UnitReports::mnuCash_Click); }
 void mdiDRMenu::mnuAssessment_Click()
 {
     if (!Has_Right(m_ws, QStringLiteral("9"))) {
@@ -574,8 +580,8 @@ void mdiDRMenu::mnuAssessment_Click()
     notAvailableYet(QStringLiteral("Assessment entry"));
 }
 void mdiDRMenu::mnuInfo_Click() { Dialogs::current().showModal(m_ws.forms().get<frmInfo>(m_ws)); }
-void mdiDRMenu::mnuRS_Click() { notAvailableYet(QStringLiteral("The request status report")); }
-void mdiDRMenu::mnuLedger_Click() { notAvailableYet(QStringLiteral("The patient's ledger")); }
+void mdiDRMenu::mnuRS_Click() { runUnitReport(&UnitReports::mnuRS_Click); }
+void mdiDRMenu::mnuLedger_Click() { runUnitReport(&UnitReports::mnuLedger_Click); }
 void mdiDRMenu::mnuRUpdate_Click()
 {
     if (!Has_Right(m_ws, QStringLiteral("13"))) {
@@ -588,6 +594,28 @@ void mdiDRMenu::mnuRUpdate_Click()
 void mdiDRMenu::mnuDeliveryList_Click() { notAvailableYet(QStringLiteral("Delivery list entry")); }
 void mdiDRMenu::mnuClinical_Click() { notAvailableYet(QStringLiteral("The delivery procedures record")); }
 void mdiDRMenu::mnuExitApps_Click() { close(); }
+
+bool mdiDRMenu::setUpReports()
+{
+    if (m_unitReports)
+        return true;
+    if (!m_ws.hasReports()) {
+        if (!m_ws.LoggedIn || !m_ws.hasCurrentUser())
+            return false;
+        // The report files lie in "Reports" beside the program.
+        m_ws.setReports(std::make_unique<ReportService>(
+            m_ws.CurrentReport,
+            reportServiceSetup(m_ws, mdiArea, m_environment.programFolder + QStringLiteral("/Reports"))));
+    }
+    m_unitReports = std::make_unique<UnitReports>(m_ws, m_ws.Reports(), m_environment.programFolder, this);
+    return true;
+}
+
+void mdiDRMenu::runUnitReport(void (UnitReports::*handler)())
+{
+    if (setUpReports())
+        (m_unitReports.get()->*handler)();
+}
 
 void mdiDRMenu::mnuListDischargeNotice_Click()
 {

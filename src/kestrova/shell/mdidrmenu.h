@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class SingleInstance;
 class StatusBar;
+class UnitReports;
 class Workstation;
 
 // What the program's surroundings give the start-up.
@@ -141,10 +142,15 @@ private:
     void stopAndHideMerlin();
     void inquireResults(const QString &kind, const QString &caption);
     bool failStartUp(const QString &description);
+    // The report service and the unit's reports, once the user is logged in
+    // (at start-up, or at the first report of a session begun without it).
+    bool setUpReports();
+    void runUnitReport(void (UnitReports::*handler)());
 
     Workstation &m_ws;
     StartupEnvironment m_environment;
     std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<UnitReports> m_unitReports;
     QColor m_commColor;
     QAction *m_commAction = nullptr; // shows and hides the results button on the toolbar
     int m_exitStatus = 0;

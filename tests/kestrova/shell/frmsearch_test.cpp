@@ -15,6 +15,7 @@
 #include "platform/forms/tabstrip.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
+#include "platform/reports/report.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
@@ -126,11 +127,11 @@ protected:
     }
 
     // The main window around the list, without its start-up: the session
-    // is the test's own.
+    // is the test's own. Its folder holds the report files.
     mdiDRMenu &mainWindow()
     {
         if (!m_main) {
-            m_main = std::make_unique<mdiDRMenu>(ws(), StartupEnvironment{});
+            m_main = std::make_unique<mdiDRMenu>(ws(), StartupEnvironment{QStringLiteral(KESTROVA_PROGRAM_DIR), {}});
             m_main->resize(1280, 800);
             testui::showActive(*m_main);
         }
@@ -541,14 +542,14 @@ TEST_F(PatientList, ThePopUpOffersTheInquiriesForTheRowTheKeysReached)
     const SelectedPatientRecord &sp = ws().SelectedPatient;
 
     // The reports run for the patient of the row the keys reached, whole.
-    const struct { const char *entry, *message; } reports[] = {
-        {"Request Status", "The request status report is not available yet."},
-        {"Patient's Ledger", "The patient's ledger is not available yet."},
+    const struct { const char *entry, *caption; int values; } reports[] = {
+        {"Request Status", "", 1},
+        {"Patient's Ledger", "Patient Ledger", 16},
     };
     for (const auto &r : reports) {
         SCOPED_TRACE(r.entry);
         dialogs.expectPopup(QString::fromUtf8(r.entry));
-        dialogs.expectMessage(QString::fromUtf8(r.message), QStringLiteral("Message"), Dialogs::Icon::Information);
+        const qsizetype viewers = mainWindow().mdiArea->subWindowList().size();
         testui::clickCell(grid(), 1, 3, Qt::RightButton); // the right button does not move the row
         dialogs.verifyAllShown();
         EXPECT_EQ(grid().row(), 2);
@@ -556,6 +557,16 @@ TEST_F(PatientList, ThePopUpOffersTheInquiriesForTheRowTheKeysReached)
         EXPECT_EQ(sp.PatientFullName, QStringLiteral("BAUTISTA ,ANA GO"));
         EXPECT_EQ(sp.PatientRoomID, QStringLiteral("301"));
         EXPECT_EQ(sp.PatientPayer, QStringLiteral("LINGKOD HEALTH CARE"));
+        ASSERT_EQ(mainWindow().mdiArea->subWindowList().size(), viewers + 1) << "a viewer of the report";
+        EXPECT_EQ(mainWindow().mdiArea->activeSubWindow()->windowTitle(), QString::fromUtf8(r.caption));
+        ASSERT_NE(ws().CurrentReport, nullptr);
+        ASSERT_EQ(ws().CurrentReport->parameterCount(), r.values);
+        EXPECT_EQ(ws().CurrentReport->parameterValue(r.values == 1 ? 0 : 8), Value("260401"));
+        if (r.values == 16) {
+            EXPECT_EQ(ws().CurrentReport->parameterValue(4), Value("BAUTISTA ,ANA GO"));
+            EXPECT_EQ(ws().CurrentReport->parameterValue(7), Value("LINGKOD HEALTH CARE"));
+            EXPECT_EQ(ws().CurrentReport->parameterValue(12), Value("301"));
+        }
     }
 
     dialogs.expectPopup(QStringLiteral("Personal Info"));

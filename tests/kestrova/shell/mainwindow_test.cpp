@@ -1,6 +1,9 @@
 // The main window: start-up in its order with its failure paths, the timers
 // and their interplay, the results button, the notice poll with the
 // assistant, the toolbar and the exit.
+#include "kestrova/shell/frmreport.h"
+#include "kestrova/shell/frmreportviewer.h"
+#include "kestrova/shell/frmsearch.h"
 #include "kestrova/shell/frmsplash.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/singleinstance.h"
@@ -10,19 +13,25 @@
 #include "platform/agent/agent.h"
 #include "platform/agent/agentcharacter.h"
 #include "platform/forms/colors.h"
+#include "platform/forms/flexgrid.h"
 #include "platform/forms/statusbar.h"
+#include "platform/reports/reportview.h"
 #include "platform/values/datetimes.h"
 #include "support/db/testdatabase.h"
+#include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -346,24 +355,119 @@ TEST(MainWindow, ToolbarFacesAndEntriesRunTheirMenuHandlers)
     w.Toolbar1_ButtonClick(QStringLiteral("Exit"));
     w.Toolbar1_ButtonMenuClick(QStringLiteral("Stock"));
     dialogs.verifyAllShown();
+    // Nobody is logged in yet: the reports wait for the start-up.
+    w.Toolbar1_ButtonMenuClick(QStringLiteral("Audit"));
+    dialogs.verifyAllShown();
+
+    p.startAndTick(dialogs);
     const struct
     {
-        bool menu;
         const char *key;
-        const char *message;
+        const char *prompt;
     } cases[] = {
-        {true, "Audit", "The audit report is not available yet."},
-        {true, "Month", "The monthly report is not available yet."},
+        {"Audit", "Enter Report Date for Audit Report"},
+        {"Month", "Enter Report Date for Monthly Report"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
-        dialogs.expectMessage(QString::fromLatin1(c.message), kMessage, Dialogs::Icon::Information);
-        if (c.menu)
-            w.Toolbar1_ButtonMenuClick(QString::fromLatin1(c.key));
-        else
-            w.Toolbar1_ButtonClick(QString::fromLatin1(c.key));
+        dialogs.expectModal<frmReport>([&](frmReport &prompt) {
+            EXPECT_EQ(prompt.windowTitle(), QString::fromLatin1(c.prompt));
+            testui::click(*prompt.cmdOption[1]);
+        });
+        const qsizetype windows = w.mdiArea->subWindowList().size();
+        w.Toolbar1_ButtonMenuClick(QString::fromLatin1(c.key));
         dialogs.verifyAllShown();
+        EXPECT_EQ(w.mdiArea->subWindowList().size(), windows) << "cancelled: no viewer";
     }
+}
+
+// The unit's reports from the running workstation on the demo data: the
+// toolbar's audit and monthly reports and the patient list's two patient
+// reports open in viewers with the day's postings and the patient's
+// requests and account, and export to PDF.
+TEST(MainWindow, TheToolbarsReportsAndThePatientListsInquiriesOpenInViewersAndPrintToPdf)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    p.startAndTick(dialogs);
+    mdiDRMenu &w = *p.window;
+    const QDate today = TestDatabase::demoNow().date();
+    const QTemporaryDir out;
+
+    // Runs one report and returns the texts of its viewer's pages, exported.
+    auto run = [&](const QString &caption, const std::function<void()> &open) {
+        const qsizetype windows = w.mdiArea->subWindowList().size();
+        open();
+        dialogs.verifyAllShown();
+        if (w.mdiArea->subWindowList().size() != windows + 1) {
+            ADD_FAILURE() << "no viewer for " << caption.toStdString();
+            return QString();
+        }
+        QMdiSubWindow *sub = w.mdiArea->subWindowList().last();
+        EXPECT_EQ(sub->windowTitle(), caption);
+        EXPECT_TRUE(sub->isMaximized());
+        auto *viewer = qobject_cast<frmReportViewer *>(sub->widget());
+        if (!viewer || !viewer->CRViewer1->document()) {
+            ADD_FAILURE() << "no report in the viewer";
+            return QString();
+        }
+        const QString file = out.filePath(QString::number(windows));
+        dialogs.expectModal<QFileDialog>([&](QFileDialog &d) {
+            d.selectFile(file);
+            static_cast<QDialog &>(d).accept();
+        });
+        viewer->exportReport();
+        dialogs.verifyAllShown();
+        QPdfDocument pdf;
+        EXPECT_EQ(pdf.load(file + QStringLiteral(".pdf")), QPdfDocument::Error::None);
+        EXPECT_EQ(pdf.pageCount(), viewer->CRViewer1->document()->pageCount());
+        QString texts;
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            texts += pdf.getAllText(page).text() + u'\n';
+        return texts;
+    };
+    auto period = [&](const char *caption, QDate from) {
+        dialogs.expectModal<frmReport>([=](frmReport &prompt) {
+            EXPECT_EQ(prompt.windowTitle(), QString::fromLatin1(caption));
+            prompt.dtpFrom->setDate(from);
+            prompt.dtpTo->setDate(today);
+            testui::click(*prompt.cmdOption[0]);
+        });
+    };
+
+    period("Enter Report Date for Audit Report", today);
+    QString texts = run(QStringLiteral("Audit Report"), [&] { w.Toolbar1_ButtonMenuClick(QStringLiteral("Audit")); });
+    EXPECT_TRUE(texts.contains(QStringLiteral("SAN ISIDRO GENERAL HOSPITAL")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("ZTK AUDIT REPORT")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("NET POSTINGS")));
+    const Value slip = p.database.scalar(QStringLiteral("SELECT MIN(ChargeSlip) FROM BILLING.tbBillCharge"
+                                                        " WHERE StationID = 'ZTK' AND ChargeDate >= ?"),
+                                         {Value(today.startOfDay(Qt::UTC))});
+    ASSERT_FALSE(slip.isNull()) << "the demo has postings today";
+    EXPECT_TRUE(texts.contains(slip.toString()));
+
+    period("Enter Report Date for Monthly Report", QDate(today.year(), today.month(), 1));
+    texts = run(QStringLiteral("Monthly Report"), [&] { w.Toolbar1_ButtonMenuClick(QStringLiteral("Month")); });
+    EXPECT_TRUE(texts.contains(QStringLiteral("MONTHLY ZTK REPORT")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("TOTAL CHARGES OF THE UNIT")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("PHARMACY (PH)")));
+
+    // The patient list's pop-up, for the first patient of the list.
+    frmSearch *list = p.ws.forms().find<frmSearch>();
+    ASSERT_NE(list, nullptr);
+    testui::clickCell(*list->mshflexList, 1, 1);
+    const QString idNum = p.ws.SelectedPatient.SelectedIDNum;
+    dialogs.expectPopup(QStringLiteral("Request Status"));
+    texts = run(QString(), [&] { testui::clickCell(*list->mshflexList, 1, 3, Qt::RightButton); });
+    EXPECT_TRUE(texts.contains(QStringLiteral("LIST OF REQUESTS / ORDERS")));
+    EXPECT_TRUE(texts.contains(idNum));
+    EXPECT_TRUE(texts.contains(QStringLiteral("request(s) in all")));
+    dialogs.expectPopup(QStringLiteral("Patient's Ledger"));
+    texts = run(QStringLiteral("Patient Ledger"), [&] { testui::clickCell(*list->mshflexList, 1, 3, Qt::RightButton); });
+    EXPECT_TRUE(texts.contains(QStringLiteral("PATIENT'S ZTK LEDGER")));
+    EXPECT_TRUE(texts.contains(p.ws.SelectedPatient.PatientFullName));
+    EXPECT_TRUE(texts.contains(QStringLiteral("ROOM AND BOARD")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("BALANCE")));
 }
 
 TEST(MainWindow, ExitTerminatesTheServerObjectsInOrderAndLetsTheNextStartIn)
