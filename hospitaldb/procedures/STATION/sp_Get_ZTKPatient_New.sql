@@ -18,25 +18,10 @@ WITH Filters AS (
 ),
 InPatients AS (
     SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate,
-           CASE WHEN p.OkeyLab = 1 AND p.OkeyXray = 1 AND p.OkeyUltra = 1 AND p.OkeyCT = 1 AND p.OkeyHS = 1
-                     AND p.OkeyPT = 1 AND p.OkeyNU = 1 AND p.OkeyRTS = 1 AND p.OkeyAU = 1 AND p.OkeyCS = 1
-                     AND p.OkeyPH = 1 AND COALESCE(p2.OkeyZTK, 1) <> 0 THEN ''
-                ELSE CASE WHEN COALESCE(p.OkeyLab, 0) = 0 THEN 'LABORATORY, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyXray, 0) = 0 THEN 'X-RAY, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyUltra, 0) = 0 THEN 'ULTRASOUND, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyCT, 0) = 0 THEN 'CT-SCAN, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyHS, 0) = 0 THEN 'HEART STATION, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyPT, 0) = 0 THEN 'PHYSICAL THERAPY, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyNU, 0) = 0 THEN 'NUCLEAR MEDICINE, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyRTS, 0) = 0 THEN 'PULMONARY, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyAU, 0) = 0 THEN 'AUDIOMETRY, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyCS, 0) = 0 THEN 'CENTRAL SUPPLY, ' ELSE '' END
-                     || CASE WHEN COALESCE(p.OkeyPH, 0) = 0 THEN 'PHARMACY, ' ELSE '' END
-                     || CASE WHEN p2.OkeyZTK = 0 THEN 'LUMERIC UNIT, ' ELSE '' END
-           END AS CashDepartments
+           cb.CashDepartments
       FROM PATIENT_DATA..tbPatient p
       JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'
-      LEFT JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IDNum = p.IDNum, Filters f
+      JOIN PATIENT_DATA..vwCashBasis cb ON cb.IDNum = p.IDNum, Filters f
      WHERE @PatientType = 'A'
        AND (p.DischDate IS NULL OR p.DischDate >= f.Today)
        AND p.HospNum LIKE f.HospNum ESCAPE '\'

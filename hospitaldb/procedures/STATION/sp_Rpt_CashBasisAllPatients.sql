@@ -1,24 +1,12 @@
 -- The unit's in-patients on cash basis: those not billed yet for whom a
 -- department (or the unit itself) takes cash before it serves them, with
--- the departments concerned. The same rule as the patient list's red rows.
+-- the departments concerned, by the rule the patient list marks them with.
 -- params: (none)
 WITH InPatients AS (
-    SELECT p.*,
-           CASE WHEN COALESCE(p.OkeyLab, 0) = 0 THEN 'LABORATORY, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyXray, 0) = 0 THEN 'X-RAY, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyUltra, 0) = 0 THEN 'ULTRASOUND, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyCT, 0) = 0 THEN 'CT-SCAN, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyHS, 0) = 0 THEN 'HEART STATION, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyPT, 0) = 0 THEN 'PHYSICAL THERAPY, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyNU, 0) = 0 THEN 'NUCLEAR MEDICINE, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyRTS, 0) = 0 THEN 'PULMONARY, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyAU, 0) = 0 THEN 'AUDIOMETRY, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyCS, 0) = 0 THEN 'CENTRAL SUPPLY, ' ELSE '' END
-           || CASE WHEN COALESCE(p.OkeyPH, 0) = 0 THEN 'PHARMACY, ' ELSE '' END
-           || CASE WHEN p2.OkeyZTK = 0 THEN 'LUMERIC UNIT, ' ELSE '' END AS CashDepartments
+    SELECT p.*, cb.CashDepartments
       FROM PATIENT_DATA..tbPatient p
       JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'
-      LEFT JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IDNum = p.IDNum
+      JOIN PATIENT_DATA..vwCashBasis cb ON cb.IDNum = p.IDNum
      WHERE p.DischDate IS NULL AND p.BillingDate IS NULL
 )
 SELECT i.RoomID,

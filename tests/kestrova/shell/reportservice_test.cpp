@@ -10,6 +10,7 @@
 #include "reporttestsupport.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
+#include "reportviewers.h"
 #include "testworkstation.h"
 
 #include <QFileDialog>
@@ -69,17 +70,8 @@ protected:
     QString printedPath() const { return outDir.filePath(QStringLiteral("printed.pdf")); }
 
     QList<QMdiSubWindow *> windows() const { return area.subWindowList(); }
-    frmReportViewer &viewer(int i) const
-    {
-        return testui::control<frmReportViewer>(windows().at(i), QStringLiteral("frmReportViewer"));
-    }
-    static const ReportDocument &shown(frmReportViewer &v)
-    {
-        const ReportDocument *doc = v.CRViewer1->document();
-        if (!doc)
-            throw std::runtime_error("the viewer shows no report");
-        return *doc;
-    }
+    frmReportViewer &viewer(int i) const { return reportviewers::viewerIn(windows().at(i)); }
+    static const ReportDocument &shown(frmReportViewer &v) { return reportviewers::shownBy(v); }
     static QStringList parametersOf(const Report &report)
     {
         QStringList out;

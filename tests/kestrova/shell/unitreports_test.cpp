@@ -15,6 +15,7 @@
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
+#include "reportviewers.h"
 #include "testworkstation.h"
 
 #include <QDateEdit>
@@ -61,17 +62,8 @@ protected:
 
     Workstation &ws() { return t.ws(); }
     QList<QMdiSubWindow *> windows() const { return area.subWindowList(); }
-    frmReportViewer &viewer(int i) const
-    {
-        return testui::control<frmReportViewer>(windows().at(i), QStringLiteral("frmReportViewer"));
-    }
-    static const ReportDocument &shown(frmReportViewer &v)
-    {
-        const ReportDocument *doc = v.CRViewer1->document();
-        if (!doc)
-            throw std::runtime_error("the viewer shows no report");
-        return *doc;
-    }
+    frmReportViewer &viewer(int i) const { return reportviewers::viewerIn(windows().at(i)); }
+    static const ReportDocument &shown(frmReportViewer &v) { return reportviewers::shownBy(v); }
     const ReportDocument &lastShown() const { return shown(viewer(int(windows().size()) - 1)); }
 
     // Answers the date prompt with a period, as the nurse would.
