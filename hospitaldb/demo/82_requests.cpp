@@ -1,5 +1,6 @@
-// The nurse log book: what the unit asked of the departments for its
-// current in-patients during their stays. Most requests were processed (and
+// The nurse log book: what the unit asked of the departments (examinations
+// and supplies; the stay histories hold the medicines) for its current
+// in-patients during their stays. Most requests were processed (and
 // examinations mostly have results); some of the latest still wait, a few
 // were cancelled.
 #include "chargeitems.h"
@@ -14,14 +15,12 @@ void demo_82_requests(DemoBuilder &b)
     struct Department { const char *id; int weight; const char *processor; int firstNumber; };
     const Department departments[] = {
         {"LB", 40, "MEDTECH ON DUTY", 510000}, {"XR", 14, "RADTECH ON DUTY", 620000}, {"US", 7, "SONOGRAPHER", 630000},
-        {"CT", 4, "CT TECHNOLOGIST", 640000},  {"HS", 7, "HEART STATION TECH", 650000}, {"PH", 18, "PHARMACIST ON DUTY", 0},
-        {"CS", 10, "CSR CLERK", 0},
+        {"CT", 4, "CT TECHNOLOGIST", 640000},  {"HS", 7, "HEART STATION TECH", 650000}, {"CS", 10, "CSR CLERK", 0},
     };
     int weights = 0;
     for (const Department &d : departments)
         weights += d.weight;
     QHash<QString, int> numbers;
-    const char *const dosages[] = {"1 TAB Q8H", "1 TAB OD", "1 AMP IV Q8H", "1 VIAL IV Q12H", "AS NEEDED", "STAT DOSE"};
     const char *const cancelReasons[] = {"DOCTOR CANCELLED THE ORDER", "DOUBLE ENTRY", "PATIENT REFUSED", "ORDER CHANGED"};
 
     const QStringList &employees = b.list(QStringLiteral("employees"));
@@ -74,10 +73,9 @@ void demo_82_requests(DemoBuilder &b)
                 }
             }
             const int number = dept->firstNumber ? dept->firstNumber + numbers[revenue]++ : 0;
-            const bool medicine = revenue == u"PH";
             b.insert(QStringLiteral("STATION.tbNurseLogBook"), columns,
                      {patients.value(row, 1), patients.value(row, 0), Value("I"), Value(item.code),
-                      Value(item.price * quantity), Value(quantity), medicine ? Value(r.pick(dosages)) : Value(),
+                      Value(item.price * quantity), Value(quantity), Value(),
                       Value(requested), Value(revenue), patients.value(row, 3), Value(doctorName), Value(r.pick(employees)),
                       Value(item.name), Value("ZTK"), Value(r.chance(0.1) ? "Y" : "N"),
                       number ? Value(QString::number(number)) : Value(), processed, processedBy, result, resultBy,

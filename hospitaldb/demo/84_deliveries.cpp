@@ -61,7 +61,7 @@ void demo_84_deliveries(DemoBuilder &b)
         "IDNum", "HospNum", "AdmDate", "DischDate", "BillingDate", "RoomID", "Age", "AdmType", "Membership",
         "HowAdmittedID", "AdmittingDr", "AttendingDr1", "AdmittingDiagnosis", "ChiefComplaint", "AdmittingImpression",
         "OkeyLab", "OkeyXray", "OkeyUltra", "OkeyCS", "OkeyPH", "OkeyPT", "OkeyCT", "OkeyRTS", "OkeyAU", "OkeyNU", "OkeyHS"};
-    int number = 259001;
+    int number = 258501; // below the stay histories' 259001 and 259002
     for (int daysAgo = 180; daysAgo >= 4; --daysAgo) {
         if (!r.chance(0.45))
             continue;

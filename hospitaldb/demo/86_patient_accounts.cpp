@@ -157,9 +157,12 @@ void demo_86_patient_accounts(DemoBuilder &b)
                                               QStringLiteral("REQUEST CANCELLED")});
             slips.push_back(std::move(slip));
         } else if (!requests.value(row, 8).isNull()) {
-            const QString number = requests.value(row, 11).isNull() ? requests.value(row, 0).toString()
-                                                                    : requests.value(row, 11).toString();
-            slips.push_back({requests.value(row, 8).toDateTime(), *found, revenue, revenue + u'-' + number,
+            // The department's own request number, with its prefix.
+            QString number = requests.value(row, 11).isNull() ? requests.value(row, 0).toString()
+                                                              : requests.value(row, 11).toString();
+            if (!number.startsWith(revenue))
+                number = revenue + u'-' + number;
+            slips.push_back({requests.value(row, 8).toDateTime(), *found, revenue, number,
                              QStringLiteral("%1 STAFF").arg(revenue), {line}, {}, 0});
         }
     }
@@ -178,7 +181,7 @@ void demo_86_patient_accounts(DemoBuilder &b)
         Slip slip{when, *found, QStringLiteral("ZTK"), {}, deliveries.value(row, 2).toString(), {}, {}, 0, true};
         slip.lines.push_back({QStringLiteral("ZTK"), deliveries.value(row, 3).toString(), deliveries.value(row, 4).toString(), 1,
                               deliveries.value(row, 5).toDouble()});
-        slip.lines.push_back({QStringLiteral("PH"), QStringLiteral("PH-0610"), QStringLiteral("OXYTOCIN 10IU AMPULE"), 2, 110});
+        slip.lines.push_back({QStringLiteral("PH"), QStringLiteral("PH-0230"), QStringLiteral("OXYTOCIN 10IU AMP"), 2, 110});
         slip.lines.push_back({QStringLiteral("CS"), QStringLiteral("CS-0040"), QStringLiteral("STERILE GLOVES SIZE 7"), 4, 100});
         slips.push_back(std::move(slip));
     }

@@ -20,16 +20,18 @@ const ChargeItem kDeliveryTypes[] = {
     {"ZTK-BRE", "BREECH DELIVERY", 12000, 1},
 };
 
+// The pharmacy's codes and names are those of the medicines the stay
+// histories post.
 const ChargeItem kPharmacy[] = {
-    {"PH-0101", "PARACETAMOL 500MG TABLET", 4.5, 8},       {"PH-0102", "PARACETAMOL 300MG/2ML AMPULE", 38, 4},
-    {"PH-0210", "CEFTRIAXONE 1G VIAL", 185, 2},            {"PH-0215", "CEFUROXIME 750MG VIAL", 210, 3},
-    {"PH-0301", "OMEPRAZOLE 40MG VIAL", 220, 2},           {"PH-0410", "PLAIN NSS 0.9% 1L", 95, 3},
-    {"PH-0411", "D5LR 1L", 98, 3},                         {"PH-0520", "KETOROLAC 30MG AMPULE", 65, 3},
-    {"PH-0521", "METOCLOPRAMIDE 10MG AMPULE", 35, 3},      {"PH-0610", "OXYTOCIN 10IU AMPULE", 55, 2},
-    {"PH-0701", "AMLODIPINE 10MG TABLET", 12, 3},          {"PH-0702", "LOSARTAN 50MG TABLET", 15, 3},
-    {"PH-0801", "METFORMIN 500MG TABLET", 6, 6},           {"PH-0805", "INSULIN REGULAR 100IU/ML VIAL", 480, 1},
-    {"PH-0901", "SALBUTAMOL 2.5MG NEBULE", 18, 6},         {"PH-0902", "IPRATROPIUM+SALBUTAMOL NEBULE", 32, 6},
-    {"PH-1010", "FUROSEMIDE 20MG AMPULE", 22, 3},          {"PH-1101", "TRAMADOL 50MG CAPSULE", 14, 6},
+    {"PH-0101", "CEFUROXIME 750MG VIAL", 210, 3},      {"PH-0102", "CEFTRIAXONE 1G VIAL", 185, 2},
+    {"PH-0110", "PARACETAMOL 500MG TAB", 4.5, 8},      {"PH-0111", "PARACETAMOL 300MG/2ML AMP", 38, 4},
+    {"PH-0120", "OMEPRAZOLE 40MG VIAL", 220, 2},       {"PH-0130", "AMLODIPINE 10MG TAB", 12, 3},
+    {"PH-0131", "LOSARTAN 50MG TAB", 15, 3},           {"PH-0140", "METFORMIN 500MG TAB", 6, 6},
+    {"PH-0150", "SALBUTAMOL 2.5MG NEBULE", 18, 6},     {"PH-0160", "D5LR 1L", 98, 3},
+    {"PH-0161", "PLAIN NSS 1L", 95, 3},                {"PH-0190", "FUROSEMIDE 20MG AMP", 22, 3},
+    {"PH-0200", "INSULIN REGULAR 100IU/ML", 480, 1},   {"PH-0210", "METOCLOPRAMIDE 10MG AMP", 35, 3},
+    {"PH-0220", "KETOROLAC 30MG AMP", 65, 3},          {"PH-0230", "OXYTOCIN 10IU AMP", 55, 2},
+    {"PH-0240", "IPRATROPIUM+SALBUTAMOL NEBULE", 32, 6}, {"PH-0250", "TRAMADOL 50MG CAP", 14, 6},
 };
 
 const ChargeItem kSupplies[] = {

@@ -410,7 +410,7 @@ QDateTime at(int day, int hour, int minute, int second = 0) { return values::mak
 TEST_F(UnitReportsOnFixtureTest, TheAuditListsTheUnitsPostingsOfThePeriodDayByDayWithTheirTotals)
 {
     charge("260001", "T0001", at(2, 9, 15), "CS", "CS-0001", "IV CANNULA G18", 2, 170, "Z1001T");
-    charge("260001", "T0001", at(2, 9, 15, 1), "PH", "PH-0101", "PARACETAMOL 500MG TAB", 8, 36, "Z1001T");
+    charge("260001", "T0001", at(2, 9, 15, 1), "PH", "PH-0110", "PARACETAMOL 500MG TAB", 8, 36, "Z1001T");
     charge("260002", "T0002", at(2, 14, 40), "ZTK", "ZTK-NEB", "NEBULIZATION", 1, 300, "Z1002T");
     charge("260001", "T0001", at(3, 8, 5), "CS", "CS-0001", "IV CANNULA G18", 2, 170, "Z1001T", "C");
     charge("260002", "T0002", at(3, 10, 30), "LB", "CBC", "COMPLETE BLOOD COUNT", 1, 280, "Z1003T");
