@@ -1,5 +1,6 @@
-// The unit's own services and types of delivery (section "ZTK"), and the
-// room-and-board revenue centre Billing posts the daily room charge under.
+// The unit's own nursing services and bedside procedures (section "ZTK",
+// beside its deliveries), and the room-and-board revenue centre Billing
+// posts the daily room charge under.
 #include "chargeitems.h"
 #include "demobuilder.h"
 
@@ -23,8 +24,6 @@ void demo_80_unit_services(DemoBuilder &b)
     const QStringList procedures = {"ZTK-IVI", "ZTK-FCI", "ZTK-NGT", "ZTK-WDS", "ZTK-WDL", "ZTK-SUC"};
     for (const ChargeItem &s : chargeItems(QStringLiteral("ZTK")))
         service(s, procedures.contains(QString::fromUtf8(s.code)) ? "PRC" : "NSG");
-    for (const ChargeItem &d : deliveryTypes())
-        service(d, "DEL");
     b.insert(QStringLiteral("BUILD_FILE.tbCoRevenueCode"), {QStringLiteral("RevenueID"), QStringLiteral("ItemName")},
              {Value("RB"), Value("ROOM AND BOARD")});
 }

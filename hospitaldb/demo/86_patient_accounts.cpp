@@ -167,11 +167,16 @@ void demo_86_patient_accounts(DemoBuilder &b)
         }
     }
 
-    // Deliveries: the type of delivery with what the delivery used.
+    // Deliveries: the type of delivery, at the rate of the mother's room
+    // class, with what the delivery used.
     const Recordset deliveries = b.db().execute(QStringLiteral(
-        "SELECT l.IDNum, l.DeliveryDate, l.UserID, o.OtherRevenueID, o.OtherRevenue, o.RateA"
+        "SELECT l.IDNum, l.DeliveryDate, l.UserID, o.OtherRevenueID, o.OtherRevenue,"
+        "       CASE r.RoomClassID WHEN 'A' THEN o.RateA WHEN 'B' THEN o.RateB WHEN 'C' THEN o.RateC"
+        "                          WHEN 'D' THEN o.RateD WHEN 'E' THEN o.RateE WHEN 'F' THEN o.RateF"
+        "                          WHEN 'G' THEN o.RateG ELSE o.RateH END"
         "  FROM STATION.tbNurseDeliveryList l"
         "  JOIN BUILD_FILE.tbCoOtherRevenue o ON o.OtherSectionID = 'ZTK' AND o.OtherRevenueID = l.DeliveryTypeID"
+        "  LEFT JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = l.RoomID"
         " ORDER BY l.DeliveryID"));
     for (int row = 0; row < deliveries.recordCount(); ++row) {
         const auto found = stayOf.constFind(deliveries.value(row, 0).toString());

@@ -14,12 +14,6 @@ const ChargeItem kUnitServices[] = {
     {"ZTK-CBG", "CAPILLARY BLOOD GLUCOSE MONITORING", 150, 4}, {"ZTK-NCF", "NURSING CARE FEE PER DAY", 500, 1},
 };
 
-const ChargeItem kDeliveryTypes[] = {
-    {"ZTK-NSD", "NORMAL SPONTANEOUS DELIVERY", 8500, 1}, {"ZTK-CS", "CESAREAN SECTION", 25000, 1},
-    {"ZTK-VED", "VACUUM EXTRACTION DELIVERY", 11000, 1}, {"ZTK-FD", "FORCEPS DELIVERY", 10500, 1},
-    {"ZTK-BRE", "BREECH DELIVERY", 12000, 1},
-};
-
 // The pharmacy's codes and names are those of the medicines the stay
 // histories post.
 const ChargeItem kPharmacy[] = {
@@ -92,7 +86,5 @@ std::span<const ChargeItem> chargeItems(const QString &revenueId)
         return kHeartStation;
     return {};
 }
-
-std::span<const ChargeItem> deliveryTypes() { return kDeliveryTypes; }
 
 } // namespace hospitaldb

@@ -1,6 +1,6 @@
 // What the demo's patients are charged for: the items each department
-// charges, with their prices, shared by the demo steps that write requests,
-// deliveries and patients' accounts.
+// charges, with their prices, shared by the demo steps that write requests
+// and patients' accounts.
 #pragma once
 
 #include <QString>
@@ -19,8 +19,5 @@ struct ChargeItem
 // The items of one revenue centre: "ZTK" (the unit's own services),
 // "PH", "CS", "LB", "XR", "US", "CT", "HS". Empty for any other.
 std::span<const ChargeItem> chargeItems(const QString &revenueId);
-
-// The unit's types of delivery (services of its own section).
-std::span<const ChargeItem> deliveryTypes();
 
 } // namespace hospitaldb
