@@ -1,6 +1,8 @@
 #include "mdidrmenu.h"
 
 #include "frmaccesscode.h"
+#include "kestrova/chart/frmchart.h"
+#include "kestrova/chart/frmdelivery.h"
 #include "frminfo.h"
 #include "frmsearch.h"
 #include "frmsplash.h"
@@ -591,8 +593,8 @@ void mdiDRMenu::mnuRUpdate_Click()
     }
     notAvailableYet(QStringLiteral("Receivable entry"));
 }
-void mdiDRMenu::mnuDeliveryList_Click() { notAvailableYet(QStringLiteral("Delivery list entry")); }
-void mdiDRMenu::mnuClinical_Click() { notAvailableYet(QStringLiteral("The delivery procedures record")); }
+void mdiDRMenu::mnuDeliveryList_Click() { Dialogs::current().showModal(m_ws.forms().get<frmDelivery>(m_ws)); }
+void mdiDRMenu::mnuClinical_Click() { showChild(m_ws.forms().get<frmChart>(m_ws), true); }
 void mdiDRMenu::mnuExitApps_Click() { close(); }
 
 bool mdiDRMenu::setUpReports()

@@ -1,6 +1,8 @@
 // The main window: start-up in its order with its failure paths, the timers
 // and their interplay, the results button, the notice poll with the
 // assistant, the toolbar and the exit.
+#include "kestrova/chart/frmchart.h"
+#include "kestrova/chart/frmdelivery.h"
 #include "kestrova/shell/frmreport.h"
 #include "kestrova/shell/frmreportviewer.h"
 #include "kestrova/shell/frmsearch.h"
@@ -13,6 +15,7 @@
 #include "platform/agent/agent.h"
 #include "platform/agent/agentcharacter.h"
 #include "platform/forms/colors.h"
+#include "platform/forms/menus.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/statusbar.h"
 #include "platform/reports/reportview.h"
@@ -553,4 +556,22 @@ TEST(MainWindow, AssessmentAndReceivableEntriesAskForTheirRightsFirst)
             dialogs.verifyAllShown();
         }
     }
+}
+
+TEST(MainWindow, TheHiddenDeliveryEntriesOpenTheDeliveryRecords)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    dialogs.expectModal<Halvex_User::LoginDialog>(logIn());
+    ASSERT_TRUE(p.window->Form_Load());
+    // The delivery list entry is modal; the delivery procedures record is a child window.
+    dialogs.expectModal<frmDelivery>([](frmDelivery &d) { d.hide(); });
+    forms::runEntry(p.window->mnuDeliveryList);
+    dialogs.verifyAllShown();
+    EXPECT_FALSE(p.window->mnuDeliveryList->isVisible());
+    forms::runEntry(p.window->mnuClinical);
+    frmChart *record = p.ws.forms().find<frmChart>();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(p.window->mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(p.window->mdiArea->subWindowList()[0]->widget(), record);
 }
