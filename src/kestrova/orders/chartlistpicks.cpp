@@ -1,0 +1,166 @@
+// A tick in one of the chart's laboratory, ultrasound or x-ray lists, in
+// the order of its steps: right, request guard, then the pick (pending,
+// processed today, already ordered, profile rules, remarks, price, order
+// line) or the untick. A refusal gives the tick back; the closed-account
+// refusal leaves it as the click left it. A database failure is reported
+// and undoes the click the same way.
+#include "sendrequestspage.h"
+
+#include "cataloguelist.h"
+#include "examamount.h"
+#include "frmremarks.h"
+#include "laboratoryprofiles.h"
+
+#include "components/componenterror.h"
+#include "kestrova/shell/hasright.h"
+#include "kestrova/shell/workstation.h"
+#include "platform/data/databaseerror.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/flexgrid.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Message");
+
+} // namespace
+
+void SendRequestsPage::listClicked(const ChartList &kind, int row, bool ticked)
+{
+    CatalogueList &list = *kind.list;
+    const CatalogueLine line = list.line(row);
+    PickedListLine = line.text;
+    QString failure;
+    try {
+        if (!Has_Right(m_ws, QStringLiteral("1"))) {
+            Dialogs::current().message(kind.rightRefusal, kTitle, Dialogs::Icon::Information);
+            refuseClick(list, kind.listName, ticked);
+            return;
+        }
+        switch (m_chart.Check_RequestAllowed(kind.department)) {
+        case RequestVerdict::Allowed:
+            break;
+        case RequestVerdict::AccountClosed:
+            return;
+        case RequestVerdict::Cleared:
+        case RequestVerdict::CashBasis:
+            refuseClick(list, kind.listName, ticked);
+            return;
+        }
+        if (ticked)
+            pick(kind, line);
+        else
+            untick(kind, line);
+        return;
+    } catch (const DatabaseError &e) {
+        failure = e.description();
+    } catch (const ComponentError &e) {
+        failure = e.description();
+    }
+    Dialogs::current().message(QStringLiteral("Error While Requesting Exam  ") + failure);
+    refuseClick(list, kind.listName, ticked);
+}
+
+void SendRequestsPage::refuseClick(CatalogueList &list, const QString &listName, bool ticked)
+{
+    if (ticked) {
+        Restore_ListLine(list);
+        return;
+    }
+    // An untick that is refused keeps the line's order line, so the line
+    // keeps its tick too.
+    if (linkedOrderRow(listName, PickedListLine) < 0)
+        return;
+    const int at = list.locate(list.currentRow(), PickedListLine);
+    if (at >= 0)
+        list.setChecked(at, true);
+}
+
+void SendRequestsPage::Restore_ListLine(CatalogueList &list)
+{
+    const int at = list.locate(list.currentRow(), PickedListLine);
+    if (at < 0 || !list.isChecked(at))
+        return;
+    list.giveBack(at, PickedListLine);
+    list.update();
+}
+
+void SendRequestsPage::untick(const ChartList &kind, const CatalogueLine &line)
+{
+    CurrentExamCode = line.code;
+    if (kind.laboratory)
+        Remove_ProfileRows(CurrentExamCode, *mshflexProfileList);
+    // The order line of this very list line, found by its list and text, so
+    // a line of another department with the same code stays.
+    const int row = linkedOrderRow(kind.listName, line.text);
+    if (row >= 0)
+        ordergrid::removeRow(*mshflexOrders, row);
+}
+
+void SendRequestsPage::pick(const ChartList &kind, const CatalogueLine &line)
+{
+    CatalogueList &list = *kind.list;
+    const QString admission = m_chart.admissionNumber();
+    CurrentExamCode = line.code;
+    Is_InOrderList();
+    if (m_ws.Check_ExamPending(admission, CurrentExamCode, kind.department.code)
+        || m_ws.Check_ExamPostedToday(admission, CurrentExamCode, kind.department.code)) {
+        Restore_ListLine(list);
+        return;
+    }
+    if (ExamInOrderList) {
+        Dialogs::current().message(QStringLiteral("Examination is already in the Orders List!"), kTitle,
+                                   Dialogs::Icon::Exclamation);
+        Restore_ListLine(list);
+        return;
+    }
+
+    bool profileRowsAdded = false;
+    try {
+        if (kind.laboratory && !passesProfileRules(profileRowsAdded)) {
+            Restore_ListLine(list);
+            return;
+        }
+        if (!askRemarks(m_ws, admission, kind.laboratory ? line.code : QString(), window())) {
+            if (profileRowsAdded)
+                Remove_ProfileRows(CurrentExamCode, *mshflexProfileList);
+            Restore_ListLine(list);
+            return;
+        }
+        Get_ExamAmount(m_ws, line.department, line.code);
+    } catch (...) {
+        // A profile whose own line is not written leaves no members behind.
+        if (profileRowsAdded)
+            Remove_ProfileRows(CurrentExamCode, *mshflexProfileList);
+        throw;
+    }
+
+    const RemarksResultRecord &answers = m_ws.RemarksResult;
+    OrderLine order;
+    order.dept = line.department;
+    order.code = line.code;
+    order.description = line.description;
+    order.qty = QStringLiteral("1");
+    order.amount = m_ws.ExamAmount;
+    order.section = kind.laboratory ? line.section : QString();
+    order.stat = answers.RemarksStat;
+    order.remarks = answers.RemarksText;
+    order.list = kind.listName;
+    order.string = PickedListLine;
+    order.index = QString::number(list.locate(list.currentRow(), PickedListLine));
+    order.specimen = answers.SpecimenCode;
+    order.transplant = answers.TransplantCode;
+    order.dialysis = answers.DialysisCode;
+    order.amPickUp = answers.AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    Add_OrderLine(order);
+}
+
+bool SendRequestsPage::passesProfileRules(bool &profileRowsAdded)
+{
+    if (Get_ProfileExams(m_ws.connection(), CurrentExamCode, *mshflexProfileList)) {
+        profileRowsAdded = true;
+        if (checkOrderInProfile(*mshflexProfileList))
+            removeProfileMembers(*mshflexProfileList);
+        return true;
+    }
+    return !Check_ExamInProfile(CurrentExamCode, *mshflexProfileList);
+}

@@ -1,0 +1,101 @@
+// What the order tab's tests start from: a chart that answers the request
+// guard as the test says, the catalogue rows a test needs, and the order
+// tab on a logged-in workstation, shown as the chart's first tab.
+//
+//     ScriptedDialogs dialogs;
+//     OrderTab tab;                              // empty database, nurse 2001 with right 1
+//     tab.catalogue.lab("CBC", "COMPLETE BLOOD COUNT", "HEM", 350);
+//     tab.load();
+//     tab.tick(*tab.page.lstListLaboratory, "CBC");
+#pragma once
+
+#include "kestrova/orders/orderhost.h"
+#include "kestrova/orders/sendrequestspage.h"
+#include "kestrova/shell/testworkstation.h"
+#include "support/forms/scripteddialogs.h"
+
+#include <QList>
+
+class CatalogueList;
+
+struct StubChart : OrderHost
+{
+    QString idNum = QStringLiteral("260400");
+    RequestVerdict verdict = RequestVerdict::Allowed;
+    QList<RequestDepartment> asked;
+    int closed = 0;
+
+    QString admissionNumber() const override { return idNum; }
+    RequestVerdict Check_RequestAllowed(const RequestDepartment &department) override
+    {
+        asked << department;
+        return verdict;
+    }
+    void Close_Chart() override { ++closed; }
+};
+
+// Catalogue rows for a test database. Prices are those of room classes A
+// to E (A to H for the picker departments); 0 leaves a class unpriced.
+class TestCatalogue
+{
+public:
+    explicit TestCatalogue(TestDatabase &db) : m_db(db) {}
+
+    void lab(const QString &code, const QString &name, const QString &section = QStringLiteral("HEM"),
+             double price = 350, const Value &stat = {}, const Value &common = Value("Y"),
+             const Value &status = Value("A"));
+    void xray(const QString &code, const QString &name, double price = 420, const Value &common = Value("Y"),
+              const Value &status = Value("A"));
+    void ultra(const QString &code, const QString &name, double price = 1400, const Value &common = Value("Y"));
+    void departmentExam(const QString &department, const QString &code, const QString &name, double price = 900,
+                        const Value &status = Value("A"));
+    void specimen(const QString &exam, const QString &code, const Value &description);
+    void profile(const QString &profile, const QStringList &members);
+    void requestDepartment(const QString &revenueId, int order);
+
+private:
+    TestDatabase &m_db;
+};
+
+class OrderTab
+{
+public:
+    explicit OrderTab(TestDatabase::Contents contents = TestDatabase::Contents::Empty);
+
+    TestWorkstation t;
+    StubChart chart;
+    TestCatalogue catalogue;
+    SendRequestsPage page;
+
+    Workstation &ws() { return t.ws(); }
+    TestDatabase &database() { return t.database(); }
+    // The signed-in nurse's rights text ("|1|2"; empty for none).
+    void setRights(const QString &rights);
+
+    void load() { page.Load_ExamCatalogues(); }
+
+    // The line of the list whose exam code is `code` (-1 when not listed).
+    static int lineOf(const CatalogueList &list, const QString &code);
+    // A click on the line of that code, as the nurse gives it.
+    void click(CatalogueList &list, const QString &code);
+
+    // The cell of the order grid, and the codes of its lines in row order.
+    QString cell(int row, int column) const;
+    QStringList orderedCodes() const;
+    bool isTicked(const CatalogueList &list, const QString &code) const;
+};
+
+// Expects the remarks dialog and answers it with Enter as it opened.
+void expectRemarksEnter(ScriptedDialogs &dialogs);
+
+// A message a test expects (no title: the program's).
+inline ScriptedDialogs::ExpectedMessage shown(const QString &text, const QString &title, Dialogs::Icon icon,
+                                              Dialogs::Answer answer = Dialogs::Answer::Ok)
+{
+    ScriptedDialogs::ExpectedMessage m;
+    m.text = text;
+    m.title = title;
+    m.icon = icon;
+    m.answer = answer;
+    return m;
+}
