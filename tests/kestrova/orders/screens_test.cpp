@@ -22,11 +22,18 @@ struct DemoTab : ::testing::Test
 
     DemoTab()
     {
-        // An in-patient of the unit in a semi-private room, without pending requests.
-        const Recordset patient = tab.t.db().execute(QStringLiteral(
-            "SELECT p.IDNum, r.RoomClassID FROM PATIENT_DATA.tbPatient p JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID "
-            "WHERE p.DischDate IS NULL AND p.BillingDate IS NULL AND r.RoomClassID = 'C' "
-            "AND NOT EXISTS (SELECT 1 FROM STATION.tbNurseLogBook l WHERE l.IDNum = p.IDNum) ORDER BY p.IDNum LIMIT 1"));
+        tab.database().clock().setFixed(TestDatabase::demoNow());
+        // An in-patient of the unit in a semi-private room, with none of the
+        // exams below waiting or processed today.
+        const Recordset patient = tab.t.db().execute(
+            QStringLiteral("SELECT p.IDNum, r.RoomClassID FROM PATIENT_DATA.tbPatient p "
+                           "JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID "
+                           "WHERE p.DischDate IS NULL AND p.BillingDate IS NULL AND r.RoomClassID = 'C' "
+                           "AND NOT EXISTS (SELECT 1 FROM STATION.tbNurseLogBook l WHERE l.IDNum = p.IDNum "
+                           "  AND l.ItemID IN ('CBC', 'GSCS', 'CXPA', 'KUB', 'UWAB') AND l.CancelDate IS NULL "
+                           "  AND (l.ProcessDate IS NULL OR l.ProcessDate >= date(?))) "
+                           "ORDER BY p.IDNum LIMIT 1"),
+            {Value(TestDatabase::demoNow())});
         tab.chart.idNum = patient.field(u"IDNum").toString();
         tab.ws().SelectedPatient.PatientRoomClass = patient.field(u"RoomClassID").toString();
         tab.page.resize(800, 430);
