@@ -41,8 +41,7 @@ void SendRequestsPage::listClicked(const ChartList &kind, int row, bool ticked)
             break;
         case RequestVerdict::AccountClosed:
             return;
-        case RequestVerdict::Cleared:
-        case RequestVerdict::CashBasis:
+        case RequestVerdict::Refused:
             refuseClick(list, kind.listName, ticked);
             return;
         }
@@ -102,8 +101,8 @@ void SendRequestsPage::pick(const ChartList &kind, const CatalogueLine &line)
     const QString admission = m_chart.admissionNumber();
     CurrentExamCode = line.code;
     Is_InOrderList();
-    if (m_ws.Check_ExamPending(admission, CurrentExamCode, kind.department.code)
-        || m_ws.Check_ExamPostedToday(admission, CurrentExamCode, kind.department.code)) {
+    if (m_ws.Check_ExamPending(admission, CurrentExamCode, kind.department)
+        || m_ws.Check_ExamPostedToday(admission, CurrentExamCode, kind.department)) {
         Restore_ListLine(list);
         return;
     }

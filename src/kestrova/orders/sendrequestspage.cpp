@@ -15,7 +15,6 @@
 #include "platform/forms/twips.h"
 #include "platform/values/texts.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +30,8 @@ QLabel *caption(QWidget *parent, const QString &text, int left, int top, int wid
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    forms::placeTwips(label, left, top, width, 240);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    forms::placeTwips(label, left, top, width, 195);
     return label;
 }
 
@@ -52,24 +52,15 @@ SendRequestsPage::SendRequestsPage(Workstation &ws, OrderHost &chart, QWidget *p
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);
-    setAutoFillBackground(true);
     buildControls();
 
-    const QString billing = QStringLiteral("Please refer to Billing Department for further instructions.");
-    auto department = [&](const char *code, const char *name, const char *member) {
-        return RequestDepartment{QString::fromUtf8(code), QString::fromUtf8(name), QString::fromUtf8(member),
-                                 QStringLiteral("for ( %1 Charges ) by the Billing Officer. ").arg(QString::fromUtf8(name)),
-                                 billing};
-    };
     auto refusal = [](const char *what) {
         return QStringLiteral("Sorry you don't have access right to Request %1 Exams!").arg(QString::fromUtf8(what));
     };
     m_chartLists = {
-        {lstListLaboratory, QStringLiteral("lstListLaboratory"), department("LB", "Laboratory", "OkeyLab"),
-         refusal("Laboratory"), true},
-        {lstListUltra, QStringLiteral("lstListUltra"), department("US", "Ultrasound", "OkeyUltra"), refusal("Ultrasound"),
-         false},
-        {lstListXray, QStringLiteral("lstListXray"), department("XR", "Xray", "OkeyXray"), refusal("Xray"), false},
+        {lstListLaboratory, QStringLiteral("lstListLaboratory"), QStringLiteral("LB"), refusal("Laboratory"), true},
+        {lstListUltra, QStringLiteral("lstListUltra"), QStringLiteral("US"), refusal("Ultrasound"), false},
+        {lstListXray, QStringLiteral("lstListXray"), QStringLiteral("XR"), refusal("Xray"), false},
     };
     for (const ChartList &kind : m_chartLists)
         connect(kind.list, &CheckList::lineClicked, this,
@@ -83,12 +74,10 @@ SendRequestsPage::~SendRequestsPage() = default;
 
 void SendRequestsPage::buildControls()
 {
-    auto *frame = new QGroupBox(QStringLiteral("Common Diagnostic Exams"), this);
-    frame->setObjectName(QStringLiteral("fraCommonExams"));
-    forms::placeTwips(frame, 0, 0, 11820, 6240);
-    // The places below are those of the frame's inside, under its caption.
-    auto *inside = new QWidget(frame);
-    forms::placeTwips(inside, 0, 240, 11820, 6000);
+    // The chart's frame "Common Diagnostic Exams" holds the area at its
+    // top left, its action panel to the right of it.
+    forms::resizeTwips(this, 11700, 6060);
+    QWidget *inside = this;
 
     struct ListPlace
     {
@@ -103,7 +92,7 @@ void SendRequestsPage::buildControls()
         {lstListOthers, "lstListOthers", "Other Departments", 7500, 360, 2235, 1500},
     };
     for (const ListPlace &p : lists) {
-        caption(inside, QString::fromUtf8(p.caption), p.left, 90, p.width);
+        caption(inside, QString::fromUtf8(p.caption), p.left, 165, p.width);
         p.list = new CatalogueList(QString::fromUtf8(p.name), inside);
         forms::placeTwips(p.list, p.left, p.top, p.width, p.height);
     }

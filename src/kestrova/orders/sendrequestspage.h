@@ -14,7 +14,7 @@
 // after the closed-account refusal, which leaves the tick as the click left
 // it. Nothing here writes to the database.
 //
-//     auto *page = new SendRequestsPage(ws, chart, tabPage0);   // chart: the OrderHost
+//     auto *page = new SendRequestsPage(ws, chart, fraCommonExams); // chart: the OrderHost; at (0, 0) in the frame
 //     page->Load_ExamCatalogues();                               // at the chart's creation and load
 //     if (page->hasUnsentLines()) ...                            // the chart's close
 #pragma once
@@ -99,7 +99,7 @@ private:
     {
         CatalogueList *list;
         QString listName;
-        RequestDepartment department;
+        QString department; // "LB", "US", "XR"
         QString rightRefusal;
         bool laboratory;
     };

@@ -86,15 +86,15 @@ void TestCatalogue::requestDepartment(const QString &revenueId, int order)
 }
 
 OrderTab::OrderTab(TestDatabase::Contents contents)
-    : t(contents), catalogue(t.database()), page(t.ws(), chart)
+    : t(contents), catalogue(t.database()), frame(QStringLiteral("Common Diagnostic Exams")), page(t.ws(), chart, &frame)
 {
     if (contents == TestDatabase::Contents::Empty)
         setRights(QStringLiteral("|1|2"));
     SelectedPatientRecord &patient = t.ws().SelectedPatient;
     patient.PatientType = QStringLiteral("I");
     patient.PatientRoomClass = QStringLiteral("C");
-    page.resize(800, 430);
-    testui::showActive(page);
+    frame.resize(800, 410);
+    testui::showActive(frame);
 }
 
 void OrderTab::setRights(const QString &rights)

@@ -14,6 +14,7 @@
 #include "kestrova/shell/testworkstation.h"
 #include "support/forms/scripteddialogs.h"
 
+#include <QGroupBox>
 #include <QList>
 
 class CatalogueList;
@@ -22,11 +23,11 @@ struct StubChart : OrderHost
 {
     QString idNum = QStringLiteral("260400");
     RequestVerdict verdict = RequestVerdict::Allowed;
-    QList<RequestDepartment> asked;
+    QStringList asked; // the departments the guard was asked for
     int closed = 0;
 
     QString admissionNumber() const override { return idNum; }
-    RequestVerdict Check_RequestAllowed(const RequestDepartment &department) override
+    RequestVerdict Check_RequestAllowed(const QString &department) override
     {
         asked << department;
         return verdict;
@@ -65,6 +66,7 @@ public:
     TestWorkstation t;
     StubChart chart;
     TestCatalogue catalogue;
+    QGroupBox frame; // the chart's "Common Diagnostic Exams"
     SendRequestsPage page;
 
     Workstation &ws() { return t.ws(); }

@@ -10,6 +10,7 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textarea.h"
 #include "platform/values/datetimes.h"
+#include "support/forms/controls.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -89,10 +90,9 @@ TEST(Picks, EveryWayATickEnds)
         {"no rights at all", "lab", "CBC", [](Pick &p) { p.setRights(QString()); },
          {shown(QStringLiteral("Sorry you don't have access right to Request Laboratory Exams!"), kTitle, Dialogs::Icon::Information)},
          false, false, {}},
-        {"department cleared", "ultra", "UWAB", [](Pick &p) { p.chart.verdict = RequestVerdict::Cleared; }, {}, false, false, {}},
+        {"refused by the guard (cleared, cash basis)", "ultra", "UWAB", [](Pick &p) { p.chart.verdict = RequestVerdict::Refused; }, {}, false, false, {}},
         {"account closed keeps the tick", "xray", "CXPA", [](Pick &p) { p.chart.verdict = RequestVerdict::AccountClosed; },
          {}, false, true, {}},
-        {"cash basis", "lab", "CBC", [](Pick &p) { p.chart.verdict = RequestVerdict::CashBasis; }, {}, false, false, {}},
         {"pending", "xray", "CXPA", [](Pick &p) { p.logBook("CXPA", "XR", makeDateTime(2026, 12, 29, 21, 40, 0)); },
          {shown(pending, QStringLiteral("Message "), Dialogs::Icon::None)}, false, false, {}},
         {"pending at another department passes", "xray", "CXPA",
@@ -150,26 +150,18 @@ TEST(Picks, EveryWayATickEnds)
     }
 }
 
-TEST(Picks, TheGuardIsAskedForTheListsDepartmentAndItsWords)
+TEST(Picks, TheGuardIsAskedForTheListsDepartment)
 {
     ScriptedDialogs dialogs;
     Pick p(dialogs);
     p.order(p.lab(), QStringLiteral("CBC"));
     p.order(p.xray(), QStringLiteral("CXPA"));
     p.order(p.ultra(), QStringLiteral("UWAB"));
-    ASSERT_EQ(p.chart.asked.size(), 3);
-    const RequestDepartment &lab = p.chart.asked[0];
-    EXPECT_EQ(lab.code, "LB");
-    EXPECT_EQ(lab.name, "Laboratory");
-    EXPECT_EQ(lab.cashBasisMember, "OkeyLab");
-    EXPECT_EQ(lab.chargesPhrase, "for ( Laboratory Charges ) by the Billing Officer. ");
-    EXPECT_EQ(lab.closingSentence, "Please refer to Billing Department for further instructions.");
-    EXPECT_EQ(p.chart.asked[1].code, "XR");
-    EXPECT_EQ(p.chart.asked[1].cashBasisMember, "OkeyXray");
-    EXPECT_EQ(p.chart.asked[1].chargesPhrase, "for ( Xray Charges ) by the Billing Officer. ");
-    EXPECT_EQ(p.chart.asked[2].code, "US");
-    EXPECT_EQ(p.chart.asked[2].name, "Ultrasound");
-    EXPECT_EQ(p.chart.asked[2].cashBasisMember, "OkeyUltra");
+    EXPECT_EQ(p.chart.asked, (QStringList{"LB", "XR", "US"}));
+    p.setRights(QString());
+    dialogs.expectMessageStartingWith(QStringLiteral("Sorry"), kTitle, Dialogs::Icon::Information);
+    p.click(p.xray(), QStringLiteral("KUB"));
+    EXPECT_EQ(p.chart.asked.size(), 3) << "without the right the guard is not asked";
 }
 
 TEST(Picks, ALaboratoryLineCarriesItsSectionPriceAndTheRemarksAnswers)
@@ -272,8 +264,7 @@ TEST(Picks, ARefusedUntickKeepsTheTickWithItsOrderLine)
     } cases[] = {
         {"right withdrawn", [](Pick &p) { p.setRights(QStringLiteral("|2")); },
          {shown(QStringLiteral("Sorry you don't have access right to Request Xray Exams!"), kTitle, Dialogs::Icon::Information)}},
-        {"cleared meanwhile", [](Pick &p) { p.chart.verdict = RequestVerdict::Cleared; }, {}},
-        {"cash basis meanwhile", [](Pick &p) { p.chart.verdict = RequestVerdict::CashBasis; }, {}},
+        {"refused by the guard meanwhile", [](Pick &p) { p.chart.verdict = RequestVerdict::Refused; }, {}},
         {"the database fails", [](Pick &p) { p.t.db().faults().failAt(1, QStringLiteral("Connection lost")); },
          {shown(QStringLiteral("Error While Requesting Exam  Connection lost"), {}, Dialogs::Icon::None)}},
     };
@@ -365,6 +356,23 @@ TEST(ExamAmount, IsTheRoomClassRateWithItsSignPosition)
         Get_ExamAmount(tab.ws(), QString::fromLatin1(c.department), QString::fromLatin1(c.code));
         EXPECT_EQ(tab.ws().ExamAmount, QString::fromLatin1(c.amount));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Picks, MovingThroughAListWithTheKeysPicksNothing)
+{
+    ScriptedDialogs dialogs;
+    Pick p(dialogs);
+    p.order(p.xray(), QStringLiteral("CXPA"));
+    const int asked = p.chart.asked.size();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home})
+        testui::press(p.xray(), key);
+    EXPECT_EQ(p.chart.asked.size(), asked);
+    EXPECT_EQ(p.orderedCodes(), QStringList{"CXPA"});
+    EXPECT_TRUE(p.isTicked(p.xray(), QStringLiteral("CXPA")));
 }
 
 } // namespace

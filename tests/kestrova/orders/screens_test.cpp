@@ -36,7 +36,6 @@ struct DemoTab : ::testing::Test
             {Value(TestDatabase::demoNow())});
         tab.chart.idNum = patient.field(u"IDNum").toString();
         tab.ws().SelectedPatient.PatientRoomClass = patient.field(u"RoomClassID").toString();
-        tab.page.resize(800, 430);
         tab.load();
     }
 };
@@ -82,7 +81,7 @@ TEST_F(DemoTab, TicksFillTheOrderGridWithPricedLinesAndUnticksTakeThemOut)
     EXPECT_EQ(tab.cell(2, ordergrid::REMARKS), "WOUND, LEFT FOOT");
     EXPECT_EQ(tab.cell(2, ordergrid::SPECIMEN), "11");
     page.mshflexOrders->setCurrentCell(2, ordergrid::DESCRIPTION);
-    testui::saveScreenshot(page, QStringLiteral("SendRequestsPage"));
+    testui::saveScreenshot(tab.frame, QStringLiteral("SendRequestsPage"));
 
     tab.click(*page.lstListXray, QStringLiteral("KUB"));
     tab.click(*page.lstListLaboratory, QStringLiteral("CBC"));
