@@ -1,6 +1,7 @@
 #include "departmentpicker.h"
 
 #include "cataloguelist.h"
+#include "sendrequestspage.h"
 
 #include "kestrova/shell/workstation.h"
 #include "platform/forms/textbox.h"
@@ -109,21 +110,32 @@ frmHeart::frmHeart(Workstation &ws)
     txtHSDept = departmentBox();
 }
 
-CatalogueList *departmentPickerList(Workstation &ws, const QString &listName)
+namespace {
+
+template <class Picker>
+CatalogueList *pickerList(Workstation &ws, SendRequestsPage &orders)
 {
-    FormsRegistry &forms = ws.forms();
+    Picker &picker = ws.forms().get<Picker>(ws);
+    picker.setOrders(&orders);
+    return picker.list();
+}
+
+} // namespace
+
+CatalogueList *departmentPickerList(Workstation &ws, SendRequestsPage &orders, const QString &listName)
+{
     if (listName == u"lstListPT")
-        return forms.get<frmPTFile>(ws).lstListPT;
+        return pickerList<frmPTFile>(ws, orders);
     if (listName == u"lstListCT")
-        return forms.get<frmCTfile>(ws).lstListCT;
+        return pickerList<frmCTfile>(ws, orders);
     if (listName == u"lstListRTS")
-        return forms.get<frmRTfile>(ws).lstListRTS;
+        return pickerList<frmRTfile>(ws, orders);
     if (listName == u"lstListAudio")
-        return forms.get<frmAudio>(ws).lstListAudio;
+        return pickerList<frmAudio>(ws, orders);
     if (listName == u"lstListNuclear")
-        return forms.get<frmNuclear>(ws).lstListNuclear;
+        return pickerList<frmNuclear>(ws, orders);
     if (listName == u"lstListHS")
-        return forms.get<frmHeart>(ws).lstListHS;
+        return pickerList<frmHeart>(ws, orders);
     return nullptr;
 }
 

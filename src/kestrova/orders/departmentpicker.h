@@ -7,15 +7,17 @@
 // lists, the other-departments list shows one modally, and Exit only hides
 // it, so its ticks stay with their order lines.
 //
-//     CatalogueList *ct = departmentPickerList(ws, "lstListCT");   // creates frmCTfile, hidden
+//     CatalogueList *ct = departmentPickerList(ws, page, "lstListCT");   // creates frmCTfile, hidden
 //     unloadDepartmentPickers(ws, DepartmentPickers::AllButHeartStation);
 #pragma once
 
 #include "platform/forms/form.h"
 
+#include <QPointer>
 #include <QString>
 
 class CatalogueList;
+class SendRequestsPage;
 class QPushButton;
 class TextBox;
 class Workstation;
@@ -30,6 +32,11 @@ public:
     TextBox *departmentBox() const { return m_departmentBox; }
     // The department code its lines carry and its checks use ("CT").
     const QString &departmentCode() const { return m_departmentCode; }
+
+    // The chart's order area the picker orders into (its order grid and its
+    // other-departments list); nullptr once that has gone.
+    SendRequestsPage *orders() const { return m_orders; }
+    void setOrders(SendRequestsPage *orders) { m_orders = orders; }
 
     // The Exit button: hides the window, keeping its list and ticks.
     void exitPicker();
@@ -51,6 +58,7 @@ private:
     QPushButton *m_exit;
     TextBox *m_departmentBox;
     QString m_departmentCode;
+    QPointer<SendRequestsPage> m_orders;
 };
 
 class frmPTFile final : public DepartmentPicker
@@ -114,8 +122,9 @@ public:
 };
 
 // The list of a picker by the list's name ("lstListCT"), the picker created
-// hidden when it is not loaded; nullptr for any other name.
-CatalogueList *departmentPickerList(Workstation &ws, const QString &listName);
+// hidden when it is not loaded and told the order area it serves; nullptr
+// for any other name.
+CatalogueList *departmentPickerList(Workstation &ws, SendRequestsPage &orders, const QString &listName);
 
 enum class DepartmentPickers { All, AllButHeartStation };
 // Unloads the pickers with their ticks (the save keeps the heart-station

@@ -123,12 +123,12 @@ void SendRequestsPage::Load_ExamCatalogues()
     ordergrid::layout(*mshflexOrders);
     profilegrid::layout(*mshflexProfileList);
 
-    CatalogueList *audio = departmentPickerList(m_ws, QStringLiteral("lstListAudio"));
-    CatalogueList *heart = departmentPickerList(m_ws, QStringLiteral("lstListHS"));
-    CatalogueList *nuclear = departmentPickerList(m_ws, QStringLiteral("lstListNuclear"));
-    CatalogueList *rehabilitation = departmentPickerList(m_ws, QStringLiteral("lstListPT"));
-    CatalogueList *pulmonary = departmentPickerList(m_ws, QStringLiteral("lstListRTS"));
-    CatalogueList *ctScan = departmentPickerList(m_ws, QStringLiteral("lstListCT"));
+    CatalogueList *audio = departmentPickerList(m_ws, *this, QStringLiteral("lstListAudio"));
+    CatalogueList *heart = departmentPickerList(m_ws, *this, QStringLiteral("lstListHS"));
+    CatalogueList *nuclear = departmentPickerList(m_ws, *this, QStringLiteral("lstListNuclear"));
+    CatalogueList *rehabilitation = departmentPickerList(m_ws, *this, QStringLiteral("lstListPT"));
+    CatalogueList *pulmonary = departmentPickerList(m_ws, *this, QStringLiteral("lstListRTS"));
+    CatalogueList *ctScan = departmentPickerList(m_ws, *this, QStringLiteral("lstListCT"));
     for (CatalogueList *list : {audio, heart, nuclear, rehabilitation, pulmonary, ctScan, lstListLaboratory, lstListXray,
                                 lstListUltra, lstListOthers})
         list->clearLines();
@@ -207,7 +207,7 @@ CatalogueList *SendRequestsPage::orderList(const QString &listName)
         return lstListXray;
     if (listName == u"lstListUltra")
         return lstListUltra;
-    return departmentPickerList(m_ws, listName);
+    return departmentPickerList(m_ws, *this, listName);
 }
 
 void SendRequestsPage::giveBackListLine(int row)

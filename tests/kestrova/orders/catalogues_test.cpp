@@ -86,7 +86,7 @@ struct CatalogueLoad : ::testing::Test
     ScriptedDialogs dialogs;
     OrderTab tab;
 
-    CatalogueList &picker(const char *list) { return *departmentPickerList(tab.ws(), QString::fromLatin1(list)); }
+    CatalogueList &picker(const char *list) { return *departmentPickerList(tab.ws(), tab.page, QString::fromLatin1(list)); }
 };
 
 TEST_F(CatalogueLoad, FillsTheChartListsWithActiveCommonExamsAndThePickersWithActiveOnes)
@@ -152,7 +152,7 @@ TEST_F(CatalogueLoad, OnTheDemoDataFillsAllTenListsAndRunsTwiceToTheSameResult)
                                  demo.page.lstListOthers})
             out << l->count();
         for (const char *name : {"lstListPT", "lstListCT", "lstListRTS", "lstListAudio", "lstListHS", "lstListNuclear"})
-            out << departmentPickerList(demo.ws(), QString::fromLatin1(name))->count();
+            out << departmentPickerList(demo.ws(), demo.page, QString::fromLatin1(name))->count();
         return out;
     };
     auto expected = [&](const char *sql) { return int(demo.database().scalar(QString::fromLatin1(sql)).toInteger()); };
@@ -218,7 +218,38 @@ TEST_F(CatalogueLoad, ACatalogueThatFailsIsReportedOnceAndTheOthersStillLoad)
 
     EXPECT_EQ(tab.page.lstListXray->count(), 0);
     EXPECT_EQ(tab.page.lstListLaboratory->count(), 1);
-    EXPECT_EQ(departmentPickerList(tab.ws(), QStringLiteral("lstListHS"))->count(), 1);
+    EXPECT_EQ(departmentPickerList(tab.ws(), tab.page, QStringLiteral("lstListHS"))->count(), 1);
+}
+
+TEST_F(CatalogueLoad, AfterTheSaveUnloadsFivePickersTheLoadBuildsThemAgainEmptyOfTicks)
+{
+    tab.catalogue.departmentExam("CT", "CTHP", "CT SCAN, CRANIAL PLAIN");
+    tab.catalogue.departmentExam("HS", "ECG", "ELECTROCARDIOGRAM");
+    tab.load();
+    FormsRegistry &forms = tab.ws().forms();
+    frmHeart *heart = forms.find<frmHeart>();
+    ASSERT_TRUE(heart && forms.find<frmCTfile>());
+    heart->lstListHS->setChecked(0, true);
+    forms.find<frmCTfile>()->lstListCT->setChecked(0, true);
+    EXPECT_EQ(heart->orders(), &tab.page);
+
+    unloadDepartmentPickers(tab.ws(), DepartmentPickers::AllButHeartStation);
+    EXPECT_FALSE(forms.isLoaded<frmCTfile>());
+    EXPECT_EQ(forms.find<frmHeart>(), heart);
+    tab.load();
+
+    ASSERT_TRUE(forms.find<frmCTfile>());
+    EXPECT_EQ(forms.find<frmCTfile>()->lstListCT->count(), 1);
+    EXPECT_EQ(forms.find<frmCTfile>()->lstListCT->checkedCount(), 0);
+    EXPECT_FALSE(forms.find<frmCTfile>()->isVisible());
+    EXPECT_EQ(forms.find<frmHeart>(), heart) << "refilled in place";
+    EXPECT_EQ(heart->lstListHS->count(), 1);
+    EXPECT_EQ(heart->lstListHS->checkedCount(), 0);
+
+    unloadDepartmentPickers(tab.ws(), DepartmentPickers::All);
+    for (bool loaded : {forms.isLoaded<frmPTFile>(), forms.isLoaded<frmCTfile>(), forms.isLoaded<frmRTfile>(),
+                        forms.isLoaded<frmAudio>(), forms.isLoaded<frmNuclear>(), forms.isLoaded<frmHeart>()})
+        EXPECT_FALSE(loaded);
 }
 
 } // namespace

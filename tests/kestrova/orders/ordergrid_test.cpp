@@ -93,7 +93,7 @@ TEST_F(OrderRows, RemovingTheOnlyLineBlanksItAndTheNextLineGoesIntoRowOne)
 
 TEST_F(OrderRows, RemovingALineTickedInAHiddenPickerUnticksItThere)
 {
-    CatalogueList &ct = *departmentPickerList(tab.ws(), QStringLiteral("lstListCT"));
+    CatalogueList &ct = *departmentPickerList(tab.ws(), tab.page, QStringLiteral("lstListCT"));
     order(ct, QStringLiteral("lstListCT"), QStringLiteral("CTHP"));
     ASSERT_FALSE(ct.window()->isVisible());
     testui::doubleClickCell(orders, 1, ordergrid::CODE);
