@@ -77,7 +77,6 @@ void SendRequestsPage::buildControls()
     // The chart's frame "Common Diagnostic Exams" holds the area at its
     // top left, its action panel to the right of it.
     forms::resizeTwips(this, 11700, 6060);
-    QWidget *inside = this;
 
     struct ListPlace
     {
@@ -92,24 +91,24 @@ void SendRequestsPage::buildControls()
         {lstListOthers, "lstListOthers", "Other Departments", 7500, 360, 2235, 1500},
     };
     for (const ListPlace &p : lists) {
-        caption(inside, QString::fromUtf8(p.caption), p.left, 165, p.width);
-        p.list = new CatalogueList(QString::fromUtf8(p.name), inside);
+        caption(this, QString::fromUtf8(p.caption), p.left, 165, p.width);
+        p.list = new CatalogueList(QString::fromUtf8(p.name), this);
         forms::placeTwips(p.list, p.left, p.top, p.width, p.height);
     }
 
-    mshflexOrders = new FlexGrid(QStringLiteral("mshflexOrders"), inside);
+    mshflexOrders = new FlexGrid(QStringLiteral("mshflexOrders"), this);
     forms::placeTwips(mshflexOrders, 7500, 3120, 4155, 2295);
     mshflexOrders->setSelectionMode(FlexGrid::SelectionMode::ByRow);
     mshflexOrders->setFocusRect(FlexGrid::FocusRect::None);
 
-    cmdLabMore = button(inside, "cmdLabMore", QStringLiteral("Search Laboratory Exams"), 60, 5520, 2475, 315);
-    cmdXrayMore = button(inside, "cmdXrayMore", QStringLiteral("Search Xray Exams"), 2580, 5520, 2415, 315);
-    cmdUltraMore = button(inside, "cmdUltraMore", QStringLiteral("Search Ultrasound Exams"), 5040, 5520, 2475, 315);
-    cmdSave = button(inside, "cmdSave", QStringLiteral("&Save"), 7920, 5460, 1215, 435);
-    cmdDelete = button(inside, "cmdDelete", QStringLiteral("&Delete"), 9240, 5460, 1155, 435);
-    cmdExit = button(inside, "cmdExit", QStringLiteral("&Exit"), 10500, 5460, 1155, 435);
+    cmdLabMore = button(this, "cmdLabMore", QStringLiteral("Search Laboratory Exams"), 60, 5520, 2475, 315);
+    cmdXrayMore = button(this, "cmdXrayMore", QStringLiteral("Search Xray Exams"), 2580, 5520, 2415, 315);
+    cmdUltraMore = button(this, "cmdUltraMore", QStringLiteral("Search Ultrasound Exams"), 5040, 5520, 2475, 315);
+    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"), 7920, 5460, 1215, 435);
+    cmdDelete = button(this, "cmdDelete", QStringLiteral("&Delete"), 9240, 5460, 1155, 435);
+    cmdExit = button(this, "cmdExit", QStringLiteral("&Exit"), 10500, 5460, 1155, 435);
 
-    mshflexProfileList = new FlexGrid(QStringLiteral("mshflexProfileList"), inside);
+    mshflexProfileList = new FlexGrid(QStringLiteral("mshflexProfileList"), this);
     mshflexProfileList->hide();
 
     ordergrid::layout(*mshflexOrders);
