@@ -36,7 +36,7 @@ void SendRequestsPage::listClicked(const ChartList &kind, int row, bool ticked)
             refuseClick(list, kind.listName, ticked);
             return;
         }
-        switch (m_chart.Check_RequestAllowed(kind.department)) {
+        switch (m_chart.requestVerdict(kind.department)) {
         case RequestVerdict::Allowed:
             break;
         case RequestVerdict::AccountClosed:

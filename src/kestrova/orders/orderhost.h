@@ -18,13 +18,13 @@ public:
     // The header box txtId: the admission or out-patient registration number.
     virtual QString admissionNumber() const = 0;
 
-    // The request guard for a department ("LB", "XR", "US", ...), without
-    // the right, which the order area tests itself: it refreshes the
-    // patient's record, then refuses a department that has cleared the
-    // patient, a closed account, or (in-patients) cash basis for the
-    // department, each with its own message. A failing database or
-    // component call raises.
-    virtual RequestVerdict Check_RequestAllowed(const QString &departmentCode) = 0;
+    // The chart's request guard Check_RequestAllowed for a department ("LB",
+    // "XR", "US", ...), without the right, which the order area tests
+    // itself: it refreshes the patient's record, then refuses a department
+    // that has cleared the patient, a closed account, or (in-patients) cash
+    // basis for the department, each with its own message, and says which
+    // refusal it was. A failing database or component call raises.
+    virtual RequestVerdict requestVerdict(const QString &departmentCode) = 0;
 
     virtual void Close_Chart() = 0;
 };

@@ -27,7 +27,7 @@ struct StubChart : OrderHost
     int closed = 0;
 
     QString admissionNumber() const override { return idNum; }
-    RequestVerdict Check_RequestAllowed(const QString &department) override
+    RequestVerdict requestVerdict(const QString &department) override
     {
         asked << department;
         return verdict;
