@@ -1,5 +1,8 @@
 #include "icdsearch.h"
 
+#include "icdcodelist.h"
+#include "platform/forms/dialogs.h"
+
 namespace Fenwyr {
 
 ICDCodeSearch::ICDCodeSearch(ComponentFactory &factory, const QString &serverName)
@@ -12,6 +15,18 @@ void ICDCodeSearch::setActiveConnection(Connection &connection)
     trace("ActiveConnection");
     m_connection = &connection;
     setInitialised(true);
+}
+
+bool ICDCodeSearch::ValidateICDCode()
+{
+    trace("ValidateICDCode");
+    frmICDCodeList list(connection("ValidateICDCode"));
+    Dialogs::current().showModal(list);
+    if (!list.picked())
+        return false;
+    m_code = list.code();
+    m_description = list.description();
+    return true;
 }
 
 Connection &ICDCodeSearch::connection(const char *member) const

@@ -1,4 +1,5 @@
-// Fenwyr.ICDCodeSearch: the diagnosis code list.
+// Fenwyr.ICDCodeSearch: the diagnosis code list of the hospital's ICD-10
+// code file, shown as the component's own pick list.
 #pragma once
 
 #include "components/component.h"
@@ -15,11 +16,19 @@ public:
 
     void setActiveConnection(Connection &connection);
 
+    // Shows the code list; True when the user picked a code, which ICDCode
+    // and ICDDescription then give.
+    bool ValidateICDCode();
+    const QString &ICDCode() const { return m_code; }
+    const QString &ICDDescription() const { return m_description; }
+
 protected:
     Connection &connection(const char *member) const;
 
 private:
     Connection *m_connection = nullptr;
+    QString m_code;
+    QString m_description;
 };
 
 } // namespace Fenwyr

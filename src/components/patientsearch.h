@@ -3,18 +3,27 @@
 // hands it at start-up.
 //
 // The component holds one current patient master, one current admission and
-// one current out-patient registration: each Validate or Open call that
-// finds its row loads that record; one that finds nothing empties it, so no
-// caller reads an earlier patient's values after a failed look-up. An
-// admission and a registration come with their patient.
+// one current out-patient registration: each Validate, Load or Open call
+// that finds its row loads that record; one that finds nothing empties it, so
+// no caller reads an earlier patient's values after a failed look-up. An
+// admission and a registration come with their patient. Refresh reads the
+// current admission or registration again, for what Billing changed since.
 //
 //     if (ps.ValidateAdmission(idNum))
 //         room = ps.Admission.Room.RoomID;
 //     if (ps.PatientClass.clsOutPatient.OpenOutPatient(regNum, hospNum))
 //         admitted = ps.PatientClass.clsOutPatient.AdmissionDate;
+//     ps.Admission.Refresh();
+//     closed = ps.Admission.BillingDate.isValid();
+//
+// Dates that are not there (a discharge, a billing, a birth date not
+// recorded) are invalid QDateTimes. The admission's cash-basis members
+// (OkeyLab ... OkeyHS) keep a Null apart: True allows the department's
+// charges, False and Null put them on cash basis.
 #pragma once
 
 #include "components/component.h"
+#include "platform/values/value.h"
 
 #include <QDateTime>
 
@@ -32,23 +41,29 @@ struct AccountRecord
     QString Company;
 };
 
+// A code of the hospital's code files with its description (civil status,
+// manner of admission, a visit's diagnosis, a station).
+struct CodeRecord
+{
+    QString code;
+    QString Description;
+};
+
 struct RoomRecord
 {
     QString RoomID;
     QString RoomClassID; // "A" to "H"
     double RoomRate = 0;
     QString StationID;
+    CodeRecord Station; // the station's code and name
 
     // A room read as text is its number.
     QString toString() const { return RoomID; }
 };
 
-// A code of the hospital's code files with its description (civil status,
-// manner of admission, a visit's diagnosis).
-struct CodeRecord
+struct AddressRecord
 {
-    QString code;
-    QString Description;
+    QString CompleteAddress; // street, barangay, city, province
 };
 
 // A doctor of a stay; both empty when the stay names none.
@@ -77,6 +92,8 @@ struct PatientMasterRecord
     QDateTime BirthDate;   // invalid when not recorded
     QString Age;           // whole years on the server's today; "5 mos." under a year
     AllergyRecord Allergy1, Allergy2, Allergy3, Allergy4, Allergy5;
+    QString BloodType;
+    AddressRecord Address;
 };
 
 struct HistoryRecord
@@ -98,7 +115,27 @@ struct AdmissionRecord
     PatientMasterRecord Patient;
     QString Age; // as recorded at admission
     HistoryRecord History;
-    StayDoctorRecord AttendingDoctor1, AdmittingDoctor;
+    StayDoctorRecord AttendingDoctor1, AttendingDoctor2, AdmittingDoctor;
+    CodeRecord HowAdmitted;
+    QDateTime BillingDate; // invalid while the account is open
+    // The departments' cash-basis members.
+    Value OkeyLab, OkeyXray, OkeyUltra, OkeyCS, OkeyPH, OkeyPT, OkeyCT, OkeyRTS, OkeyAU, OkeyNU, OkeyHS;
+};
+
+// Admission: the current admission, which ValidateAdmission loads.
+class AdmissionFile : public AdmissionRecord
+{
+public:
+    explicit AdmissionFile(clsPatientSearch &owner) : m_owner(owner) {}
+    AdmissionFile(const AdmissionFile &) = delete;
+    AdmissionFile &operator=(const AdmissionFile &) = delete;
+
+    // Reads the current admission again; False (the record unchanged) when
+    // none is open or its row is gone.
+    bool Refresh();
+
+private:
+    clsPatientSearch &m_owner;
 };
 
 struct OPDHistoryRecord
@@ -110,20 +147,22 @@ struct OPDHistoryRecord
 
 class OutPatient;
 
-// clsOutPatient.Patient: the registration's patient, which opening the
-// registration loads; LoadPatient reads the master file again.
-class RegisteredPatient : public PatientMasterRecord
+// A patient of the master file with its LoadPatient: PatientMaster, and
+// clsOutPatient.Patient, the registration's patient, which opening the
+// registration loads.
+class PatientFile : public PatientMasterRecord
 {
 public:
-    explicit RegisteredPatient(const clsPatientSearch &owner) : m_owner(owner) {}
-    RegisteredPatient(const RegisteredPatient &) = delete;
-    RegisteredPatient &operator=(const RegisteredPatient &) = delete;
+    explicit PatientFile(const clsPatientSearch &owner) : m_owner(owner) {}
+    PatientFile(const PatientFile &) = delete;
+    PatientFile &operator=(const PatientFile &) = delete;
 
     // True when the patient exists; empties the record otherwise.
     bool LoadPatient(const QString &hospitalNumber);
 
 private:
     friend class OutPatient;
+    friend class clsPatientSearch;
     void set(const PatientMasterRecord &record) { static_cast<PatientMasterRecord &>(*this) = record; }
 
     const clsPatientSearch &m_owner;
@@ -139,17 +178,24 @@ public:
 
     // True when the registration exists and belongs to the patient.
     bool OpenOutPatient(const QString &registrationNumber, const QString &hospitalNumber);
+    // Reads the current registration again; False (the record unchanged)
+    // when none is open or its row is gone.
+    bool Refresh();
 
     QString IDNum;
     QString HospNum;
     QDateTime AdmissionDate;
     QDateTime DischargeDate; // invalid while the visit is open
+    QDateTime BillingDate;   // invalid while the account is open
     AccountRecord Account;   // the visit's own, else the patient's standing account
-    RegisteredPatient Patient;
-    StayDoctorRecord Doctor1;
+    PatientFile Patient;
+    StayDoctorRecord Doctor1, Doctor2, Doctor3;
     OPDHistoryRecord OPDHistory;
 
 private:
+    bool read(const QString &registrationNumber, const QString &hospitalNumber);
+    void clear();
+
     const clsPatientSearch &m_owner;
 };
 
@@ -174,8 +220,8 @@ public:
     // True when the admission exists; loads Admission with its room.
     bool ValidateAdmission(const QString &admissionNumber);
 
-    PatientMasterRecord PatientMaster;
-    AdmissionRecord Admission;
+    PatientFile PatientMaster{*this};
+    AdmissionFile Admission{*this};
     PatientClasses PatientClass{*this};
 
 protected:
@@ -184,7 +230,9 @@ protected:
 
 private:
     friend class OutPatient;
-    friend class RegisteredPatient;
+    friend class PatientFile;
+    friend class AdmissionFile;
+    bool readAdmission(const QString &admissionNumber);
 
     Connection *m_connection = nullptr;
     QString m_applicationServer;

@@ -45,3 +45,10 @@ CREATE TABLE BUILD_FILE.tbCoADmPackage (
     Package   TEXT,
     Amount    REAL
 );
+
+-- The diagnosis codes (ICD-10) of the hospital's code file.
+CREATE TABLE BUILD_FILE.tbCoICD10 (
+    ICDCode     TEXT PRIMARY KEY COLLATE NOCASE,
+    Description TEXT,
+    Status      TEXT NOT NULL DEFAULT 'A'
+);

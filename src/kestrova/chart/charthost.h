@@ -17,7 +17,9 @@ public:
     virtual QString admissionNumber() const = 0;
     virtual QString hospitalNumber() const = 0;
     virtual QString patientName() const = 0;
-    // The patient list's "In Patient" option, read anew at every call.
+    // Whether the chart's patient is an in-patient: the patient list's "In
+    // Patient" option as it stood when the chart was opened for the patient
+    // (the list may be switched while the chart stays open).
     virtual bool isInPatient() const = 0;
     virtual void Close_Chart() = 0;
 };

@@ -530,21 +530,7 @@ void frmSearch::openChart(int row, int tab, bool fromLink)
     if (fromLink)
         f.ReloadNeurology = neurology;
 
-    frmFinal &chart = m_ws.forms().get<frmFinal>(m_ws);
-    chart.txtPno->setText(mshflexList->textMatrix(row, 1));
-    chart.txtId->setText(mshflexList->textMatrix(row, 2));
-    chart.tabSSTab1->setCurrentIndex(tab);
-    showChart(chart);
-}
-
-void frmSearch::showChart(QWidget &chart)
-{
-    if (m_ws.MainWindow) {
-        m_ws.MainWindow->showChild(chart, true);
-        return;
-    }
-    chart.show();
-    chart.activateWindow();
+    frmFinal::Open_Chart(m_ws, mshflexList->textMatrix(row, 1), mshflexList->textMatrix(row, 2), tab);
 }
 
 void frmSearch::optPatientType_Click(int)

@@ -94,7 +94,6 @@ private:
     void selectCurrentPatient();
     void clearPatientDetails();
     void openChart(int row, int tab, bool fromLink);
-    void showChart(QWidget &chart);
 
     Workstation &m_ws;
     QStringList m_captions; // of the caption row, as the format string gives them

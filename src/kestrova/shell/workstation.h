@@ -244,6 +244,16 @@ public:
     bool Check_ExamPostedToday(const QString &admissionNumber, const QString &itemCode, const QString &departmentCode);
     bool Check_ItemPostedToday(const QString &admissionNumber, const QString &itemCode, const QString &departmentCode);
     QString Get_OPDRateType(const QString &registrationNumber);
+    // The package name of an admission (patient type "I") or an out-patient
+    // registration; empty when it has none or there is no such row.
+    QString Get_AdmissionPackage(const QString &admissionNumber, const QString &patientType);
+    // The department has cleared the admission (its ClearDate is set).
+    bool Is_DepartmentCleared(const QString &admissionNumber, const QString &departmentCode);
+    // The unit's own charges of the admission are on cash basis (OkeyZTK 0 or
+    // Null); False for a number without an admission row.
+    bool Check_UnitCashBasis(const QString &admissionNumber);
+    // The admission carries the patient's-own-medicines mark.
+    bool Get_PatientsMed(const QString &admissionNumber);
     // Refreshes HospitalSettings before an order save.
     void Get_HospitalInfo();
 

@@ -152,6 +152,13 @@ protected:
         return w;
     }
 
+    // The chart opened on its results tab asks for right "10".
+    void viewsResults()
+    {
+        t.database().insert(QStringLiteral("STATION.tbNurseUserRights"),
+                            {{"EmployeeID", Value(ws().CurrentUser().EmployeeCode())}, {"EmployeeRights", Value("|10")}});
+    }
+
     FlexGrid &grid() { return *list().mshflexList; }
     QString cell(int row, int col) { return grid().textMatrix(row, col); }
     frmFinal *chart() { return ws().forms().find<frmFinal>(); }
@@ -459,6 +466,7 @@ TEST_F(PatientList, ARowThatNoLongerValidatesSaysSoAndKeepsNothingOfTheLastPatie
 TEST_F(PatientList, TheLinksTheDoubleClickAndEnterOpenTheChartOnTheirTab)
 {
     inPatients(2);
+    viewsResults();
     frmSearch &w = list();
 
     const struct
@@ -488,10 +496,13 @@ TEST_F(PatientList, TheLinksTheDoubleClickAndEnterOpenTheChartOnTheirTab)
         EXPECT_EQ(chart()->txtId->text(), QStringLiteral("260401"));
         EXPECT_EQ(chart()->tabSSTab1->currentIndex(), c.tab);
         const ChartReloadFlagsRecord &f = ws().ChartReloadFlags;
-        for (bool flag : {f.ReloadXray, f.ReloadUltrasound, f.ReloadCTScan, f.ReloadLaboratory, f.ReloadHeartStation,
-                          f.ReloadRehabMedicine, f.ReloadNuclear, f.ReloadPulmonary, f.ReloadClinicalSummary})
+        for (bool flag : {f.ReloadUltrasound, f.ReloadCTScan, f.ReloadLaboratory, f.ReloadHeartStation,
+                          f.ReloadRehabMedicine, f.ReloadNuclear, f.ReloadPulmonary})
             EXPECT_TRUE(flag);
         EXPECT_EQ(f.ReloadNeurology, c.neurology);
+        // The chart's tab logic has loaded the results or summary tab it was opened on.
+        EXPECT_EQ(f.ReloadXray, c.tab != 2);
+        EXPECT_EQ(f.ReloadClinicalSummary, c.tab != 6);
     }
 }
 
@@ -503,6 +514,7 @@ TEST_F(PatientList, ArrowKeysThenALinkHandTheChartThatRowsPatientWhole)
     admit("260400", "0100010", Stay().in("302"));
     admit("260401", "0100020");
     admit("260402", "0100030", Stay().in("301"));
+    viewsResults();
     frmSearch &w = list();
     testui::clickCell(grid(), 1, 1);
     ASSERT_EQ(ws().SelectedPatient.PatientFullName, QStringLiteral("AQUINO ,JOSE LIM"));

@@ -1,0 +1,108 @@
+// Where the chart meets the parts of the system built after it. Each routine
+// here is one the chart runs; its body is the part's own once that part is
+// built, and until then it loads nothing and, where the nurse asked for
+// something, says that it is not available yet.
+//
+//   examination orders ... Load_ExamCatalogues, Submit_Requests, Get_RequestStatus,
+//                          Unload_DepartmentPickers, Show_ReprintLabForm
+//   results .............. Get_XrayResults
+//   nursing records ...... Get_VitalSigns, Get_NursesNotes, Get_PatientProfile,
+//                          Get_ConfinementHistory, Get_ORRooms, Reset_ORScheduleEntry,
+//                          Show_PostDiet (all built)
+//   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry,
+//                          Show_AdministeredMeds
+//   charges .............. Show_ChargeEntry, Show_CashAssessment
+//   discharge ............ Show_DischargeMenu, Show_DischargeOrder
+//   patient list ......... Return_ToPatientList, Is_InPatientChosen
+#include "chargeentryfill.h"
+#include "frmfinal.h"
+#include "kestrova/shell/frmsearch.h"
+#include "kestrova/shell/mdidrmenu.h"
+#include "kestrova/shell/workstation.h"
+#include "platform/forms/dialogs.h"
+#include "nursesnotespage.h"
+#include "orschedulepage.h"
+#include "chartheaderboxes.h"
+#include "frmpostdiet.h"
+#include "nursingprofilepage.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/label.h"
+#include "requeststatustab.h"
+#include "resultstab.h"
+#include "sendrequeststab.h"
+#include "vitalsignspage.h"
+
+#include <QRadioButton>
+
+namespace {
+
+void notAvailable(const char *what) { mdiDRMenu::notAvailableYet(QString::fromLatin1(what)); }
+
+} // namespace
+
+// ---- examination orders
+
+void frmFinal::Load_ExamCatalogues() { sendRequestsTab->Load_ExamCatalogues(); }
+
+void frmFinal::Submit_Requests() { notAvailable("Sending requests"); }
+
+void frmFinal::Get_RequestStatus() { requestStatusTab->Get_RequestStatus(); }
+
+// frmPTFile, frmCTfile, frmRTfile, frmAudio, frmHeart, frmNuclear in this order.
+void frmFinal::Unload_DepartmentPickers() {}
+
+void frmFinal::Show_ReprintLabForm() { notAvailable("The list of posted laboratory exams"); }
+
+// ---- results
+
+void frmFinal::Get_XrayResults() { resultsTab->Get_XrayResults(); }
+
+// ---- nursing records
+
+void frmFinal::Get_VitalSigns() { vitalSignsPage->Get_VitalSigns(); }
+void frmFinal::Get_NursesNotes() { nursesNotesPage->Get_NursesNotes(); }
+void frmFinal::Get_PatientProfile() { nursingProfilePage->Get_PatientProfile(); }
+void frmFinal::Get_ConfinementHistory() { clinicalSummaryPage->Get_ConfinementHistory(); }
+void frmFinal::Get_ORRooms() { orSchedulePage->Get_ORRooms(); }
+void frmFinal::Reset_ORScheduleEntry() { orSchedulePage->Reset_ORScheduleEntry(); }
+void frmFinal::Show_PostDiet()
+{
+    ChartBoxesByName boxes(*this);
+    frmPostDiet diet(m_ws, boxes, this);
+    Dialogs::current().showModal(diet);
+}
+
+// ---- pharmacy and supplies
+
+void frmFinal::Show_PharmacyRequestMenu() { notAvailable("The pharmacy request menu"); }
+void frmFinal::Show_PharmacyEntry() { notAvailable("The pharmacy request entry"); }
+void frmFinal::Show_SupplyEntry() { notAvailable("The central supply request entry"); }
+void frmFinal::Show_AdministeredMeds() { notAvailable("The entry for medicines administered"); }
+
+// ---- charges
+
+void frmFinal::Show_ChargeEntry(const ChargeEntryFill &) { notAvailable("The charge entry"); }
+void frmFinal::Show_CashAssessment(const ChargeEntryFill &) { notAvailable("The cash assessment entry"); }
+
+// ---- discharge
+
+void frmFinal::Show_DischargeMenu() { notAvailable("The discharge and room transfer"); }
+void frmFinal::Show_DischargeOrder() { notAvailable("The discharge order"); }
+
+// ---- the patient list
+
+void frmFinal::Return_ToPatientList()
+{
+    frmSearch *list = m_ws.forms().find<frmSearch>();
+    if (!list)
+        return;
+    list->lblProcedures.forEach([](int, Label *link) { link->setEnabled(false); });
+    list->mshflexList->setFocus();
+}
+
+bool frmFinal::Is_InPatientChosen() const
+{
+    if (const frmSearch *list = m_ws.forms().find<frmSearch>())
+        return list->optPatientType[0]->isChecked();
+    return m_ws.SelectedPatient.PatientType == u"I";
+}

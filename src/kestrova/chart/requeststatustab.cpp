@@ -1,0 +1,118 @@
+#include "requeststatustab.h"
+
+#include "frmfinal.h"
+#include "kestrova/shell/mdidrmenu.h"
+#include "platform/forms/colors.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/label.h"
+#include "platform/forms/twips.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A heading picture of the page: its text on a dark blue band.
+QLabel *heading(QWidget *page, const QString &name, const QString &text, int left, int top, int width, int height)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setIndent(6);
+    label->setStyleSheet(QStringLiteral("QLabel { color: white; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                        "stop:0 #1c3f94, stop:1 #6f8fd8); font: bold 10pt 'Arial'; }"));
+    forms::placeTwips(label, left, top, width, height);
+    return label;
+}
+
+const char *const kLinkCaptions[] = {
+    "Diet List", "Census Report", "Discharges for the Day", "List of Requests / Orders",
+    "List of Medicines Posted", "List of Supplies Posted", "List of Processed Request",
+};
+
+const char *const kListCaptions[] = {
+    "", "ITEM DESCRIPTION", "QTY", "DEPT", "REQUEST DATE/TIME", "Code", "REQUESTED BY",
+    "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "REMARKS",
+};
+
+} // namespace
+
+QColor RequestStatusTab::linkColor() { return forms::bgrColor(0x00C00000); }
+QColor RequestStatusTab::hoverColor() { return forms::bgrColor(0x0000FFFF); }
+
+RequestStatusTab::RequestStatusTab(frmFinal &chart)
+    : ChartTab(chart, QStringLiteral("tabRequestStatus"))
+{
+    buildLists();
+    buildLinks();
+
+    cmdView.add(0, new QPushButton(QStringLiteral("Refresh"), this));
+    cmdView.add(1, new QPushButton(QStringLiteral("&Exit"), this));
+    forms::placeTwips(cmdView[0], 9480, 5460, 855, 435);
+    forms::placeTwips(cmdView[1], 10500, 5460, 855, 435);
+    cmdView.connect(&QPushButton::clicked, [this](int index, bool) {
+        if (index == 1)
+            this->chart().Close_Chart();
+        else
+            mdiDRMenu::notAvailableYet(QStringLiteral("Refreshing the request lists"));
+    });
+}
+
+void RequestStatusTab::buildLists()
+{
+    struct Place { int left, top, width, height; const char *heading; int headingLeft, headingTop, headingWidth, headingHeight; };
+    const Place places[] = {
+        {60, 660, 5955, 2415, "List of Processed Requests", 60, 360, 3195, 315},
+        {6060, 660, 5715, 2415, "List of Pending Requests", 6060, 360, 2895, 315},
+        {60, 3480, 5955, 2415, "List of Exams with Results", 60, 3120, 2985, 285},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Place &p = places[i];
+        heading(this, QStringLiteral("imgRequest(%1)").arg(i + 1), QString::fromLatin1(p.heading), p.headingLeft,
+                p.headingTop, p.headingWidth, p.headingHeight);
+        auto *grid = chart().mshflexProcessed.add(i, new FlexGrid(this));
+        forms::placeTwips(grid, p.left, p.top, p.width, p.height);
+    }
+    addNotAvailableNote(QStringLiteral("Loading the request lists"), 6060, 3120, 1680, 2220);
+    Get_RequestStatus();
+}
+
+void RequestStatusTab::Get_RequestStatus()
+{
+    for (int i = 0; i < 3; ++i) {
+        FlexGrid *grid = chart().mshflexProcessed[i];
+        grid->clear();
+        grid->setRows(2);
+        grid->setCols(i == 1 ? 13 : 12);
+        grid->setFixedRows(1);
+        grid->setFixedCols(1);
+        const int w = forms::widthTwips(grid);
+        const int widths[] = {1, 3000, w / 13, w / 13, 2000, w / 13, w / 5, 2000, w / 5, 2000, w / 5, i == 1 ? 1000 : 3000};
+        for (int col = 0; col < 12; ++col) {
+            grid->setTextMatrix(0, col, QString::fromLatin1(kListCaptions[col]));
+            grid->setColWidth(col, widths[col]);
+        }
+        grid->setEnabled(false);
+    }
+}
+
+void RequestStatusTab::buildLinks()
+{
+    heading(this, QStringLiteral("imgRequest(0)"), QStringLiteral("Reports"), 7800, 3060, 1710, 570);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    auto &links = chart().lblReports;
+    for (int i = 0; i < 7; ++i) {
+        auto *link = links.add(i, new Label(this));
+        link->setText(QString::fromLatin1(kLinkCaptions[i]));
+        link->setFont(font);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setMouseTracking(true);
+        QPalette palette = link->palette();
+        palette.setColor(QPalette::WindowText, linkColor());
+        link->setPalette(palette);
+        forms::placeTwips(link, 7860, 3690 + i * 250, 3600, 250);
+    }
+    links.connect(&Label::clicked, [this](int index) { this->chart().lblReports_Click(index); });
+    links.connect(&Label::mouseMoved, [this](int index, const QPoint &) { this->chart().lblReports_MouseMove(index); });
+}
