@@ -144,6 +144,11 @@ TEST_F(ChartReports, EachLinkOpensItsReportWithItsValuesCaptionAndGroupTree)
                          {"RevenueID", Value("LB")}, {"Description", Value("COMPLETE BLOOD COUNT")},
                          {"RequestDate", Value(makeDateTime(2026, 12, 29, 7))}, {"StationID", Value("ZTK")},
                          {"ProcessDate", Value(makeDateTime(2026, 12, 29, 8))}, {"ProcessBy", Value("MEDTECH 1")}});
+    f.database().insert(QStringLiteral("STATION.tbNurseLogBook"),
+                        {{"HospNum", Value("0100001")}, {"IDNum", Value("260400")}, {"ItemID", Value("CEF1G")},
+                         {"RevenueID", Value("PH")}, {"Description", Value("CEFTRIAXONE 1 G VIAL")}, {"Quantity", Value(2.0)},
+                         {"Amount", Value(370.0)}, {"RequestDate", Value(makeDateTime(2026, 12, 29, 7))},
+                         {"StationID", Value("ZTK")}, {"ProcessDate", Value(makeDateTime(2026, 12, 29, 9))}});
     const struct
     {
         int link;
