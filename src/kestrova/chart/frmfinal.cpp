@@ -266,14 +266,7 @@ frmFinal &frmFinal::Open_Chart(Workstation &ws, const QString &hospitalNumber, c
 // if it were opened for the first time.
 void frmFinal::changePatient()
 {
-    if (hasUnsentLines()) {
-        frmMessage prompt(m_ws.SendRequestsNow, this);
-        Dialogs::current().showModal(prompt);
-        if (m_ws.SendRequestsNow) {
-            tabSSTab1->setCurrentIndex(kSendRequests);
-            Submit_Requests();
-        }
-    }
+    offerUnsentLines();
     Timer1->setEnabled(false);
     resetHeader();
     ChartAccountNumber.clear();
@@ -544,6 +537,20 @@ void frmFinal::lblReports_MouseMove(int index)
 
 // ---- closing
 
+// With lines in the order grid: the prompt, and on YES the order panel's
+// Save on tab 0. With NO the lines stay.
+void frmFinal::offerUnsentLines()
+{
+    if (!hasUnsentLines())
+        return;
+    frmMessage prompt(m_ws.SendRequestsNow, this);
+    Dialogs::current().showModal(prompt);
+    if (!m_ws.SendRequestsNow)
+        return;
+    tabSSTab1->setCurrentIndex(kSendRequests);
+    Submit_Requests();
+}
+
 bool frmFinal::hasUnsentLines() const
 {
     const int rows = mshflexOrders->rows();
@@ -552,14 +559,7 @@ bool frmFinal::hasUnsentLines() const
 
 void frmFinal::Close_Chart()
 {
-    if (hasUnsentLines()) {
-        frmMessage prompt(m_ws.SendRequestsNow, this);
-        Dialogs::current().showModal(prompt);
-        if (m_ws.SendRequestsNow) {
-            tabSSTab1->setCurrentIndex(kSendRequests);
-            Submit_Requests();
-        }
-    }
+    offerUnsentLines();
     if (Dialogs::current().message(QStringLiteral("Do you want to Exit?"), kMessage, Dialogs::Icon::Question,
                                    Dialogs::Buttons::YesNo)
         != Dialogs::Answer::Yes)

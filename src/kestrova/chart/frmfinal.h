@@ -204,6 +204,7 @@ private:
     void resetHeader();
     void changePatient();
     bool hasUnsentLines() const;
+    void offerUnsentLines();
     void refreshPatientRecord();
     // Guard steps 2 to 5 for one department row.
     bool guardRecord(const GuardDepartment &department, bool clearedStep, bool cashStep);

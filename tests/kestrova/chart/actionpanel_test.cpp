@@ -158,6 +158,22 @@ struct ChargeCase
     Icon icon = Icon::Exclamation;
 };
 
+// Opens the case's patient for a user with the rights, clicks the button and
+// expects the case's one message.
+void clickWithRight(const ChargeCase &c, const char *rights, int button)
+{
+    SCOPED_TRACE(c.what);
+    ScriptedDialogs dialogs;
+    ChartFixture f;
+    f.setRights(QString::fromLatin1(rights));
+    if (c.setUp)
+        c.setUp(f);
+    frmFinal &chart = c.inPatient ? f.openInPatient() : f.openOutPatient();
+    dialogs.expectMessage(c.message, kMessage, c.icon);
+    chart.cmdNextPatient[button]->click();
+    dialogs.verifyAllShown();
+}
+
 const QString kOpdCash = QStringLiteral("The patient's OPD registration is tag as OPD Cash. \r\n Please use the Cash Assessment "
                                         "Entry Option to enter charges.");
 const QString kNotCashBasis = QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( ZTK Charges "
@@ -186,18 +202,8 @@ TEST(ActionPanel, PostChargesAppliesTheUnitsGuardAndTheOpdCashTest)
         {"an out-patient on OPD charge", false, nullptr, notAvailable("The charge entry"), Icon::Information},
         {"an out-patient on OPD cash", false, [](ChartFixture &f) { f.setRegistration("RateType", Value("A")); }, kOpdCash},
     };
-    for (const ChargeCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedDialogs dialogs;
-        ChartFixture f;
-        f.setRights(QStringLiteral("|3"));
-        if (c.setUp)
-            c.setUp(f);
-        frmFinal &chart = c.inPatient ? f.openInPatient() : f.openOutPatient();
-        dialogs.expectMessage(c.message, kMessage, c.icon);
-        chart.cmdNextPatient[5]->click();
-        dialogs.verifyAllShown();
-    }
+    for (const ChargeCase &c : cases)
+        clickWithRight(c, "|3", 5);
 }
 
 TEST(ActionPanel, CashAssessmentAppliesTheOppositeTest)
@@ -217,18 +223,8 @@ TEST(ActionPanel, CashAssessmentAppliesTheOppositeTest)
          },
          notAvailable("The cash assessment entry"), Icon::Information},
     };
-    for (const ChargeCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        ScriptedDialogs dialogs;
-        ChartFixture f;
-        f.setRights(QStringLiteral("|9"));
-        if (c.setUp)
-            c.setUp(f);
-        frmFinal &chart = c.inPatient ? f.openInPatient() : f.openOutPatient();
-        dialogs.expectMessage(c.message, kMessage, c.icon);
-        chart.cmdNextPatient[7]->click();
-        dialogs.verifyAllShown();
-    }
+    for (const ChargeCase &c : cases)
+        clickWithRight(c, "|9", 7);
 }
 
 TEST(ActionPanel, FillsTheChargeScreensWithTheFirstNineChargingCodesAndTheHeader)
