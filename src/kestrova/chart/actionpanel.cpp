@@ -151,7 +151,7 @@ ChargeEntryFill frmFinal::chargeEntryFill(const QString &caption)
 
 void frmFinal::Open_PostCharges()
 {
-    if (!guardRecord(*guardDepartment(u"ZTK"), true, true))
+    if (guardRecord(*guardDepartment(u"ZTK")) != RequestVerdict::Allowed)
         return;
     if (m_ws.Get_OPDRateType(txtId->text()) == u"A") {
         Dialogs::current().message(QStringLiteral("The patient's OPD registration is tag as OPD Cash. ") + QStringLiteral("\r\n")

@@ -5,6 +5,7 @@
 #include "frmfinal.h"
 
 #include "frmmessage.h"
+#include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/shell/hasright.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/reportconnection.h"
@@ -121,8 +122,8 @@ frmFinal::frmFinal(Workstation &ws, QWidget *parent)
     tabSSTab1->setCurrentIndex(0);
     connect(tabSSTab1, &TabStrip::tabClicked, this, [this](int) { tabSSTab1_Click(); });
 
-    cmdExit = sendRequestsTab->cmdExit;
-    mshflexOrders = sendRequestsTab->mshflexOrders;
+    cmdExit = sendRequestsTab->orders->cmdExit;
+    mshflexOrders = sendRequestsTab->orders->mshflexOrders;
     cmdSaveVitalSign = vitalSignsPage->cmdSaveVitalSign;
     mshflexProcessed.add(3, vitalSignsPage->mshflexProcessed3);
     cmdSaveNotes = nursesNotesPage->cmdSaveNotes;
@@ -551,11 +552,7 @@ void frmFinal::offerUnsentLines()
     Submit_Requests();
 }
 
-bool frmFinal::hasUnsentLines() const
-{
-    const int rows = mshflexOrders->rows();
-    return rows > 2 || (rows == 2 && !mshflexOrders->textMatrix(1, 1).isEmpty());
-}
+bool frmFinal::hasUnsentLines() const { return sendRequestsTab->orders->hasUnsentLines(); }
 
 void frmFinal::Close_Chart()
 {

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "kestrova/chart/clinicalsummarypage.h"
+#include "kestrova/orders/orderhost.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 
@@ -50,7 +51,7 @@ class Workstation;
 struct ChargeEntryFill;
 struct GuardDepartment;
 
-class frmFinal : public Form, public ClinicalSummaryChart
+class frmFinal : public Form, public ClinicalSummaryChart, public OrderHost
 {
     Q_OBJECT
 
@@ -103,7 +104,7 @@ public:
     // Controls of the pages that the chart itself and other screens reach.
     ControlArray<QPushButton> cmdNextPatient{QStringLiteral("cmdNextPatient")}; // tab 0, action panel
     QPushButton *cmdExit = nullptr;                                              // tab 0
-    FlexGrid *mshflexOrders = nullptr;                                           // tab 0, order grid
+    FlexGrid *mshflexOrders = nullptr;                                           // tab 0, the order area's grid
     ControlArray<FlexGrid> mshflexProcessed{QStringLiteral("mshflexProcessed")}; // tab 1 (0 to 2), tab 3 (3)
     ControlArray<Label> lblReports{QStringLiteral("lblReports")};                // tab 1
     TabStrip *tabSSTab2 = nullptr;                                               // tab 2, result strip
@@ -126,7 +127,7 @@ public:
     // The patient's account number, which the laboratory request form passes on.
     QString ChartAccountNumber;
 
-    // ---- what the tab pages read of the chart (ChartHost)
+    // ---- what the tab pages read of the chart (ChartHost, OrderHost)
     QString admissionNumber() const override;
     QString hospitalNumber() const override;
     QString patientName() const override;
@@ -135,6 +136,8 @@ public:
     // switched while the chart stays open; the chart's patient stays the same.
     bool isInPatient() const override { return m_inPatient; }
     void setBoxText(const QString &box, const QString &text) override;
+    // Steps 2 to 5 of the request guard (the caller has tested the right).
+    RequestVerdict requestVerdict(const QString &departmentCode) override;
 
     // ---- routines of the chart
     void Close_Chart() override;
@@ -207,7 +210,7 @@ private:
     void offerUnsentLines();
     void refreshPatientRecord();
     // Guard steps 2 to 5 for one department row.
-    bool guardRecord(const GuardDepartment &department, bool clearedStep, bool cashStep);
+    RequestVerdict guardRecord(const GuardDepartment &department);
     bool isAccountClosed();
     bool openSupplyRequest();
     // The admission's current diet name; empty without a row or a name.

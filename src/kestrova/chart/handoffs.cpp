@@ -3,8 +3,8 @@
 // built, and until then it loads nothing and, where the nurse asked for
 // something, says that it is not available yet.
 //
-//   examination orders ... Load_ExamCatalogues, Submit_Requests, Get_RequestStatus,
-//                          Unload_DepartmentPickers, Show_ReprintLabForm
+//   examination orders ... Load_ExamCatalogues, Unload_DepartmentPickers (built);
+//                          Submit_Requests, Get_RequestStatus, Show_ReprintLabForm
 //   results .............. Get_XrayResults
 //   nursing records ...... Get_VitalSigns, Get_NursesNotes, Get_PatientProfile,
 //                          Get_ConfinementHistory, Get_ORRooms, Reset_ORScheduleEntry,
@@ -16,6 +16,8 @@
 //   patient list ......... Return_ToPatientList, Is_InPatientChosen
 #include "chargeentryfill.h"
 #include "frmfinal.h"
+#include "kestrova/orders/departmentpicker.h"
+#include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/shell/frmsearch.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/workstation.h"
@@ -42,14 +44,14 @@ void notAvailable(const char *what) { mdiDRMenu::notAvailableYet(QString::fromLa
 
 // ---- examination orders
 
-void frmFinal::Load_ExamCatalogues() { sendRequestsTab->Load_ExamCatalogues(); }
+void frmFinal::Load_ExamCatalogues() { sendRequestsTab->orders->Load_ExamCatalogues(); }
 
 void frmFinal::Submit_Requests() { notAvailable("Sending requests"); }
 
 void frmFinal::Get_RequestStatus() { requestStatusTab->Get_RequestStatus(); }
 
 // frmPTFile, frmCTfile, frmRTfile, frmAudio, frmHeart, frmNuclear in this order.
-void frmFinal::Unload_DepartmentPickers() {}
+void frmFinal::Unload_DepartmentPickers() { unloadDepartmentPickers(m_ws, DepartmentPickers::All); }
 
 void frmFinal::Show_ReprintLabForm() { notAvailable("The list of posted laboratory exams"); }
 

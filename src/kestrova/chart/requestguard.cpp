@@ -106,6 +106,11 @@ bool frmFinal::Check_RequestAllowed(const QString &departmentCode, const QString
         Dialogs::current().message(refusalText, kMessage, Dialogs::Icon::Information);
         return false;
     }
+    return requestVerdict(departmentCode) == RequestVerdict::Allowed;
+}
+
+RequestVerdict frmFinal::requestVerdict(const QString &departmentCode)
+{
     const GuardDepartment *department = guardDepartment(departmentCode);
     if (!department) {
         // A department the table does not know cannot be guarded: refuse
@@ -113,9 +118,9 @@ bool frmFinal::Check_RequestAllowed(const QString &departmentCode, const QString
         Dialogs::current().message(QStringLiteral("The department ") + values::trimBlanks(departmentCode)
                                        + QStringLiteral(" is not known to the request guard."),
                                    kMessage, Dialogs::Icon::Exclamation);
-        return false;
+        return RequestVerdict::Refused;
     }
-    return guardRecord(*department, true, true);
+    return guardRecord(*department);
 }
 
 // The record of the chart's own patient, read afresh. The patient-search
@@ -146,19 +151,17 @@ bool frmFinal::isAccountClosed()
     return (m_inPatient ? ps.Admission.BillingDate : ps.PatientClass.clsOutPatient.BillingDate).isValid();
 }
 
-bool frmFinal::guardRecord(const GuardDepartment &department, bool clearedStep, bool cashStep)
+RequestVerdict frmFinal::guardRecord(const GuardDepartment &department)
 {
     refreshPatientRecord();
-    if (clearedStep && m_ws.Is_DepartmentCleared(txtId->text(), department.code)) {
+    if (m_ws.Is_DepartmentCleared(txtId->text(), department.code)) {
         Dialogs::current().message(department.clearedMessage(), kMessage, Dialogs::Icon::Information);
-        return false;
+        return RequestVerdict::Refused;
     }
     if (isAccountClosed()) {
         Dialogs::current().message(requestguard::kClosedMessage, kMessage, Dialogs::Icon::Exclamation);
-        return false;
+        return RequestVerdict::AccountClosed;
     }
-    if (!cashStep)
-        return true;
     bool onCashBasis = false;
     switch (department.cashBasis) {
     case CashBasis::None:
@@ -176,7 +179,7 @@ bool frmFinal::guardRecord(const GuardDepartment &department, bool clearedStep, 
     }
     if (onCashBasis) {
         Dialogs::current().message(department.cashBasisMessage(), kMessage, Dialogs::Icon::Exclamation);
-        return false;
+        return RequestVerdict::Refused;
     }
-    return true;
+    return RequestVerdict::Allowed;
 }

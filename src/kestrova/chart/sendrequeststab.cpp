@@ -1,7 +1,7 @@
 #include "sendrequeststab.h"
 
 #include "frmfinal.h"
-#include "platform/forms/flexgrid.h"
+#include "kestrova/orders/sendrequestspage.h"
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>
@@ -14,10 +14,6 @@ const char *const kActionCaptions[] = {
     "Post Charges", "Send Clearance", "CASH Assessment Entry", "Entry for Medicines Administered",
 };
 
-const QString kOrderFormat = QStringLiteral(
-    " |<DEPT|<CODE|<DESCRIPTION                                      |QTY|<AMOUNT|<SECTION|STAT|<REMARKS|LIST|STRING|"
-    "INDEX|SPECIMEN|TRANSPLANT|DIALYSIS");
-
 } // namespace
 
 SendRequestsTab::SendRequestsTab(frmFinal &chart)
@@ -26,19 +22,8 @@ SendRequestsTab::SendRequestsTab(frmFinal &chart)
     fraCommonExams = new QGroupBox(QStringLiteral("Common Diagnostic Exams"), this);
     fraCommonExams->setObjectName(QStringLiteral("fraCommonExams"));
     forms::placeTwips(fraCommonExams, 0, 0, 14580, 6060);
-
-    addNotAvailableNote(QStringLiteral("Ordering from the laboratory, x-ray and ultrasound lists"), 60, 360, 7380, 5535,
-                        fraCommonExams);
-    addNotAvailableNote(QStringLiteral("Ordering from the other departments"), 7500, 360, 4155, 2640, fraCommonExams);
-
-    mshflexOrders = new FlexGrid(QStringLiteral("mshflexOrders"), fraCommonExams);
-    forms::placeTwips(mshflexOrders, 7500, 3120, 4155, 2295);
-
-    cmdExit = new QPushButton(QStringLiteral("&Exit"), fraCommonExams);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    forms::placeTwips(cmdExit, 10500, 5460, 1155, 435);
-    connect(cmdExit, &QPushButton::clicked, this, [this] { this->chart().Close_Chart(); });
-
+    orders = new SendRequestsPage(ws(), chart, fraCommonExams);
+    orders->move(0, 0);
     buildActionPanel();
 }
 
@@ -55,15 +40,4 @@ void SendRequestsTab::buildActionPanel()
         buttons[i]->setEnabled(false);
     buttons[6]->setVisible(false);
     buttons.connect(&QPushButton::clicked, [this](int index, bool) { this->chart().cmdNextPatient_Click(index); });
-}
-
-void SendRequestsTab::Load_ExamCatalogues()
-{
-    mshflexOrders->clear();
-    mshflexOrders->setRows(2);
-    mshflexOrders->setCols(16);
-    mshflexOrders->setFixedRows(1);
-    mshflexOrders->setFixedCols(1);
-    mshflexOrders->setFormatString(kOrderFormat);
-    mshflexOrders->setColWidth(0, 1);
 }

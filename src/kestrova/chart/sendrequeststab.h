@@ -1,18 +1,13 @@
 // Tab 0 "&Send Requests": the frame "Common Diagnostic Exams" with the
-// examination orders' area (catalogue lists, order grid mshflexOrders,
-// Save, Delete and Exit cmdExit) and the chart's action panel, the nine
-// buttons cmdNextPatient(0) to (8) along its right side.
-//
-// The order area belongs to the examination orders: until they are built
-// it holds the order grid with its caption row and one empty line, Exit,
-// and a note in place of the lists.
+// examination orders' area (its catalogue lists, the order grid
+// mshflexOrders, Save, Delete and Exit) and the chart's action panel, the
+// nine buttons cmdNextPatient(0) to (8) along its right side.
 #pragma once
 
 #include "charttab.h"
 
-class FlexGrid;
 class QGroupBox;
-class QPushButton;
+class SendRequestsPage;
 
 class SendRequestsTab : public ChartTab
 {
@@ -21,12 +16,7 @@ public:
     explicit SendRequestsTab(frmFinal &chart);
 
     QGroupBox *fraCommonExams = nullptr;
-    FlexGrid *mshflexOrders = nullptr;
-    QPushButton *cmdExit = nullptr;
-
-    // Empties the order grid to its caption row and one empty line and
-    // refills the catalogue lists.
-    void Load_ExamCatalogues();
+    SendRequestsPage *orders = nullptr; // the order area, at the frame's corner
 
 private:
     void buildActionPanel();

@@ -168,6 +168,39 @@ TEST(RequestGuard, AnOutPatientsClosedTestIgnoresTheLastAdmissionRecord)
     EXPECT_TRUE(chart.Check_RequestAllowed(QStringLiteral("LB")));
 }
 
+TEST(RequestGuard, TellsTheOrderAreaWhichRefusalItWas)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(ChartFixture &)> setUp;
+        RequestVerdict verdict;
+        const char *messageStart; // nullptr: none shown
+        Icon icon;
+    } cases[] = {
+        {"allowed", nullptr, RequestVerdict::Allowed, nullptr, Icon::None},
+        {"cleared", [](ChartFixture &f) { f.clearDepartment("260400", "XR", Value(kBilled)); }, RequestVerdict::Refused,
+         "Patient is already cleared", Icon::Information},
+        {"closed", [](ChartFixture &f) { f.setAdmission("BillingDate", Value(kBilled)); }, RequestVerdict::AccountClosed,
+         "The patient's account has already been closed", Icon::Exclamation},
+        {"cash basis", [](ChartFixture &f) { f.setAdmission("OkeyXray", Value()); }, RequestVerdict::Refused,
+         "The patient's account has been placed under cash basis", Icon::Exclamation},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs dialogs;
+        ChartFixture f;
+        frmFinal &chart = f.openInPatient();
+        if (c.setUp)
+            c.setUp(f);
+        if (c.messageStart)
+            dialogs.expectMessageStartingWith(QString::fromLatin1(c.messageStart), kMessage, c.icon);
+        OrderHost &host = chart;
+        EXPECT_EQ(host.requestVerdict(QStringLiteral("XR")), c.verdict);
+        dialogs.verifyAllShown();
+    }
+}
+
 TEST(RequestGuard, RefusesADepartmentItDoesNotKnow)
 {
     ScriptedDialogs dialogs;
