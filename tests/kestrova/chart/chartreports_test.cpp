@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,10 +123,20 @@ TEST_F(ChartReports, TheStatementOfAccountTakesSeventeenValuesAndItsTwoSubreport
                                "PHARMACY", "Total PHARMACY:", "385.00", "735.00", "SUMMARY OF HOSPITAL BILL",
                                "PROFESSIONAL FEES", "DR. DELA CRUZ, JOSE", "4,500.00", "ANA R. DELA CRUZ"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(wanted))) << wanted;
-    const QString pdf = QDir(qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR", QStringLiteral("screenshots"))).filePath(
-        QStringLiteral("chart-statement-of-account.pdf"));
-    QDir().mkpath(QFileInfo(pdf).path());
-    reports::writePdf(*viewer->CRViewer1->document(), pdf);
+    // The first page as a picture, for a person to look at.
+    const ReportDocument &doc = *viewer->CRViewer1->document();
+    const QSizeF page = doc.pageSizeTwips();
+    QImage image(int(page.width() / 15), int(page.height() / 15), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(1.0 / 15, 1.0 / 15);
+        reports::paintPage(painter, doc, 0);
+    }
+    const QDir folder(qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR", QStringLiteral("screenshots")));
+    QDir().mkpath(folder.path());
+    EXPECT_TRUE(image.save(folder.filePath(QStringLiteral("chart-statement-of-account.png"))));
 }
 
 TEST_F(ChartReports, AStatementOfAnOpenStayPassesEmptyDischargeValues)

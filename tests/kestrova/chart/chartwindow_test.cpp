@@ -6,6 +6,7 @@
 #include "components/icdcodelist.h"
 #include "kestrova/chart/frmmessage.h"
 #include "kestrova/chart/requeststatustab.h"
+#include "kestrova/shell/frmsearch.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
 #include "platform/forms/tabstrip.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -361,6 +363,35 @@ TEST(ChartClose, OffersTheUnsentLinesFirstAndAsksWhetherToExitWhateverTheAnswer)
             EXPECT_EQ(chart.tabSSTab1->currentIndex(), c.option == 0 ? 0 : 1);
         }
     }
+}
+
+TEST(ChartClose, GivesThePatientListBackWithItsChartLinksOff)
+{
+    ScriptedDialogs dialogs;
+    ChartFixture f;
+    frmSearch &list = f.ws().forms().get<frmSearch>(f.ws());
+    testui::showActive(list);
+    // The list switched to its out-patients: the chart opens for one.
+    list.optPatientType[1]->click();
+    testui::clickCell(*list.mshflexList, 1, 1);
+    ASSERT_EQ(list.mshflexList->textMatrix(1, 2), QStringLiteral("880001B"));
+    ASSERT_TRUE(list.lblProcedures[0]->isEnabled());
+    testui::doubleClickCell(*list.mshflexList, 1, 1);
+    frmFinal *chart = f.chart();
+    ASSERT_TRUE(chart);
+    chart->Timer1->tick();
+    EXPECT_FALSE(chart->isInPatient());
+    EXPECT_EQ(chart->txtRoom->text(), QStringLiteral("ER/OPD"));
+    // Switching the list back leaves the chart's patient an out-patient.
+    list.optPatientType[0]->click();
+    EXPECT_FALSE(chart->isInPatient());
+
+    dialogs.expect({kExit, kMessage, Icon::Question, Answer::Yes, Dialogs::Buttons::YesNo});
+    chart->cmdExit->click();
+    dialogs.verifyAllShown();
+    EXPECT_FALSE(f.ws().forms().isLoaded<frmFinal>());
+    list.lblProcedures.forEach([](int i, Label *link) { EXPECT_FALSE(link->isEnabled()) << i; });
+    EXPECT_EQ(QApplication::focusWidget(), list.mshflexList);
 }
 
 TEST(ChartClose, TheUnsentRequestsPromptTellsItsThreeSentences)
