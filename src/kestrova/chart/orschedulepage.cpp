@@ -87,7 +87,7 @@ void ORSchedulePage::buildMonthAndSchedule()
     MonthView1 = new QCalendarWidget(this);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    MonthView1->setFixedSize(250, 170);
+    MonthView1->setFixedSize(240, 170);
     connect(MonthView1, &QCalendarWidget::clicked, this, &ORSchedulePage::MonthView1_DateClick);
 
     Schedule1 = new DayScheduleView(QStringLiteral("Schedule1"), this);
@@ -107,7 +107,7 @@ void ORSchedulePage::buildRequestEntry()
 {
     fraSchedule = new QGroupBox(QStringLiteral("Request for Operation Schedule"), this);
     fraSchedule->setObjectName(QStringLiteral("fraSchedule"));
-    fraSchedule->setFixedWidth(270);
+    fraSchedule->setFixedWidth(260);
     auto *form = new QFormLayout(fraSchedule);
     form->setLabelAlignment(Qt::AlignRight);
 
@@ -182,7 +182,7 @@ void ORSchedulePage::buildDetailsPanel()
     pictSchedule = new QFrame(this);
     pictSchedule->setObjectName(QStringLiteral("pictSchedule"));
     pictSchedule->setFrameShape(QFrame::StyledPanel);
-    pictSchedule->setFixedWidth(250);
+    pictSchedule->setFixedWidth(240);
     auto *layout = new QVBoxLayout(pictSchedule);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(2);
