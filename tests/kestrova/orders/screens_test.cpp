@@ -81,6 +81,7 @@ TEST_F(DemoTab, TicksFillTheOrderGridWithPricedLinesAndUnticksTakeThemOut)
     EXPECT_EQ(tab.cell(2, ordergrid::REMARKS), "WOUND, LEFT FOOT");
     EXPECT_EQ(tab.cell(2, ordergrid::SPECIMEN), "11");
     page.mshflexOrders->setCurrentCell(2, ordergrid::DESCRIPTION);
+    page.mshflexOrders->showCell(2, ordergrid::SECTION); // the prices in sight
     testui::saveScreenshot(tab.frame, QStringLiteral("SendRequestsPage"));
 
     tab.click(*page.lstListXray, QStringLiteral("KUB"));
