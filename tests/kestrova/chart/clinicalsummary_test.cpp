@@ -4,10 +4,12 @@
 // component afterwards.
 #include "kestrova/chart/clinicalsummarypage.h"
 
+#include "kestrova/chart/frmfinal.h"
 #include "kestrova/shell/testworkstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/timer.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
@@ -529,6 +531,44 @@ TEST(ClinicalSummaryDemo, ThePatientWithThreeStaysHasAReadableSummaryOfEach)
     whole.resize(page.rtbClinical->width() + 30, int(whole.document()->size().height()) + 40);
     whole.show();
     testui::saveScreenshot(whole, QStringLiteral("clinicalsummary_document"));
+}
+
+
+// The same patient in the chart itself, opened from the patient list on
+// the Clinical Summary tab.
+TEST(ClinicalSummaryDemo, TheChartListsTheStaysOnItsTabAndHoldsItsOwnPatientAfterAnEarlierOne)
+{
+    ScriptedDialogs dialogs;
+    TestWorkstation t;
+    Workstation &ws = t.ws();
+    const QString hospNum =
+        t.database().scalar(QStringLiteral("SELECT HospNum FROM PATIENT_DATA.tbPatient WHERE IDNum = '259001'")).toString();
+    const QString idNum = t.database()
+                              .scalar(QStringLiteral("SELECT IDNum FROM PATIENT_DATA.tbPatient WHERE HospNum = ? AND DischDate IS NULL"),
+                                      {Value(hospNum)})
+                              .toString();
+    // The patient list's part: the row's patient validated, the flags set.
+    ws.SelectedPatient.SelectedHospNum = hospNum;
+    ws.SelectedPatient.SelectedIDNum = idNum;
+    ws.SelectedPatient.PatientType = QStringLiteral("I");
+    ASSERT_TRUE(ws.PatientSearch().ValidateAdmission(idNum));
+    ws.ChartReloadFlags.ReloadClinicalSummary = true;
+    frmFinal &chart = frmFinal::Open_Chart(ws, hospNum, idNum, frmFinal::kClinicalSummary);
+    chart.Timer1->tick();
+
+    ClinicalSummaryPage &page = *chart.clinicalSummaryPage;
+    ASSERT_EQ(page.mshflexClin->rows(), 4);
+    EXPECT_EQ(page.mshflexClin->textMatrix(1, 1), idNum);
+    EXPECT_EQ(page.mshflexClin->textMatrix(3, 1), QStringLiteral("259001"));
+    testui::clickCell(*page.mshflexClin, 3, 1);
+    page.cmdClinical[0]->click();
+    const QString text = page.rtbClinical->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Admission Number : 259001")));
+    EXPECT_TRUE(text.contains(QStringLiteral("IMPRESSION: Pneumonia, right lower lobe")));
+    EXPECT_EQ(ws.PatientSearch().Admission.IDNum, idNum);
+    chart.showNormal(); // as large as on a desk, not the offscreen screen's size
+    chart.resize(1100, 720);
+    testui::saveScreenshot(chart, QStringLiteral("chart-clinical-summary"));
 }
 
 } // namespace
