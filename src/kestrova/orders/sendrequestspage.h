@@ -39,6 +39,10 @@ public:
     SendRequestsPage(Workstation &ws, OrderHost &chart, QWidget *parent = nullptr);
     ~SendRequestsPage() override;
 
+    // The chart that holds the area: its admission number and request guard,
+    // for the pickers and the request entry that order into this grid.
+    OrderHost &chart() const { return m_chart; }
+
     CatalogueList *lstListLaboratory;
     CatalogueList *lstListXray;
     CatalogueList *lstListUltra;
