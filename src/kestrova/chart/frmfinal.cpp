@@ -12,6 +12,7 @@
 #include "kestrova/shell/reportservice.h"
 #include "kestrova/shell/workstation.h"
 #include "nursesnotespage.h"
+#include "nursingrecord.h"
 #include "orschedulepage.h"
 #include "nursingprofilepage.h"
 #include "platform/data/connection.h"
@@ -120,7 +121,7 @@ frmFinal::frmFinal(Workstation &ws, QWidget *parent)
     for (const auto &[page, caption] : pages)
         tabSSTab1->addTab(page, QString::fromLatin1(caption));
     tabSSTab1->setCurrentIndex(0);
-    connect(tabSSTab1, &TabStrip::tabClicked, this, [this](int) { tabSSTab1_Click(); });
+    connect(tabSSTab1, &TabStrip::tabClicked, this, [this](int) { reported("Loading the Tab", [this] { tabSSTab1_Click(); }); });
 
     cmdExit = sendRequestsTab->orders->cmdExit;
     mshflexOrders = sendRequestsTab->orders->mshflexOrders;
@@ -141,7 +142,8 @@ frmFinal::frmFinal(Workstation &ws, QWidget *parent)
     layout->addWidget(tabSSTab1, 1);
     layout->addWidget(StatusBar1);
 
-    Timer1 = new Timer(QStringLiteral("Timer1"), 1, this, [this] { Timer1_Timer(); });
+    Timer1 = new Timer(QStringLiteral("Timer1"), 1, this,
+                       [this] { reported("Loading Patient Records", [this] { Timer1_Timer(); }); });
     buildMeter();
     resetHeader();
 
@@ -255,7 +257,7 @@ frmFinal &frmFinal::Open_Chart(Workstation &ws, const QString &hospitalNumber, c
     chart.txtPno->setText(hospitalNumber);
     chart.txtId->setText(admissionNumber);
     if (chart.tabSSTab1->currentIndex() == tab)
-        chart.tabSSTab1_Click();
+        reported("Loading the Tab", [&chart] { chart.tabSSTab1_Click(); });
     else
         chart.tabSSTab1->setCurrentIndex(tab);
     chart.Show_Chart();
@@ -324,8 +326,10 @@ void frmFinal::load()
                        &flags.ReloadClinicalSummary})
         *flag = true;
 
-    const QString package =
-        m_ws.Get_AdmissionPackage(m_ws.SelectedPatient.SelectedIDNum, m_ws.SelectedPatient.PatientType);
+    QString package;
+    reported("Reading the Admission Package", [&] {
+        package = m_ws.Get_AdmissionPackage(m_ws.SelectedPatient.SelectedIDNum, m_ws.SelectedPatient.PatientType);
+    });
     setWindowTitle(values::trimBlanks(package).isEmpty() ? QStringLiteral("Clinical Procedure")
                                                          : QStringLiteral("Package Type : ") + package);
 }
@@ -391,31 +395,34 @@ void frmFinal::tabSSTab1_Click()
 
 void frmFinal::Form_KeyDown(KeyDown &key)
 {
+    std::function<void()> action;
     switch (key.key) {
     case Qt::Key_F5:
-        key.consume();
-        Timer1->setEnabled(true);
+        action = [this] { Timer1->setEnabled(true); };
         break;
     case Qt::Key_F6:
-        key.consume();
-        Open_PharmacyRequest();
+        action = [this] { Open_PharmacyRequest(); };
         break;
     case Qt::Key_F7:
-        key.consume();
-        Open_SupplyRequest();
+        action = [this] { Open_SupplyRequest(); };
         break;
     case Qt::Key_F10:
-        key.consume();
-        m_ws.IcdSearch().ValidateICDCode();
+        action = [this] { m_ws.IcdSearch().ValidateICDCode(); };
         break;
     case Qt::Key_F11:
-        key.consume();
-        Statement_Of_Account();
+        action = [this] { Statement_Of_Account(); };
         break;
     default:
         // Every other key belongs to the box or grid that has the focus.
-        break;
+        return;
     }
+    key.consume();
+    reported("Answering the Key", action);
+}
+
+bool frmFinal::reported(const char *action, const std::function<void()> &work)
+{
+    return nursingrecord::runReported(QStringLiteral("Error While %1  ").arg(QLatin1StringView(action)), work);
 }
 
 // ---- reports
@@ -555,6 +562,11 @@ void frmFinal::offerUnsentLines()
 bool frmFinal::hasUnsentLines() const { return sendRequestsTab->orders->hasUnsentLines(); }
 
 void frmFinal::Close_Chart()
+{
+    reported("Closing the Chart", [this] { closeChart(); });
+}
+
+void frmFinal::closeChart()
 {
     offerUnsentLines();
     if (Dialogs::current().message(QStringLiteral("Do you want to Exit?"), kMessage, Dialogs::Icon::Question,

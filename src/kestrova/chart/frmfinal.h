@@ -24,6 +24,7 @@
 #include "platform/forms/form.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class ClinicalSummaryTab;
@@ -153,6 +154,11 @@ public:
     // What Post Charges and Cash Assessment put into their entry window.
     ChargeEntryFill chargeEntryFill(const QString &caption);
 
+    // Runs the work of one of the chart's events: a database or component
+    // call that fails is told in one message, "Error While " and the action
+    // followed by the failure's description, and the chart goes on.
+    static bool reported(const char *action, const std::function<void()> &work);
+
     // ---- event handlers
     void tabSSTab1_Click();
     void Timer1_Timer();
@@ -206,6 +212,7 @@ private:
     void buildMeter();
     void resetHeader();
     void changePatient();
+    void closeChart();
     bool hasUnsentLines() const;
     void offerUnsentLines();
     void refreshPatientRecord();

@@ -113,6 +113,8 @@ void RequestStatusTab::buildLinks()
         link->setPalette(palette);
         forms::placeTwips(link, 7860, 3690 + i * 250, 3600, 250);
     }
-    links.connect(&Label::clicked, [this](int index) { this->chart().lblReports_Click(index); });
+    links.connect(&Label::clicked, [this](int index) {
+        frmFinal::reported("Opening the Report", [this, index] { this->chart().lblReports_Click(index); });
+    });
     links.connect(&Label::mouseMoved, [this](int index, const QPoint &) { this->chart().lblReports_MouseMove(index); });
 }

@@ -39,5 +39,7 @@ void SendRequestsTab::buildActionPanel()
     for (int i : {0, 3, 4, 6})
         buttons[i]->setEnabled(false);
     buttons[6]->setVisible(false);
-    buttons.connect(&QPushButton::clicked, [this](int index, bool) { this->chart().cmdNextPatient_Click(index); });
+    buttons.connect(&QPushButton::clicked, [this](int index, bool) {
+        frmFinal::reported("Handing the Patient On", [this, index] { this->chart().cmdNextPatient_Click(index); });
+    });
 }

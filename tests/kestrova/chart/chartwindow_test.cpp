@@ -274,6 +274,28 @@ TEST(ChartKeys, ActsOnItsFiveKeysWhereverTheFocusIsAndLeavesTheOthersToTheContro
     dialogs.verifyAllShown();
 }
 
+TEST(ChartFailures, AFailingDatabaseIsToldAndTheChartGoesOn)
+{
+    ScriptedDialogs dialogs;
+    ChartFixture f;
+    f.setRights(QStringLiteral("|1"));
+    frmFinal &chart = f.openInPatient(0, false);
+    f.db().faults().failOnCall(QStringLiteral("Station..sp_Get_Patient_ADMTypeMembership"), QStringLiteral("The server went away."));
+    dialogs.expectMessage(QStringLiteral("Error While Loading Patient Records  The server went away."), QString(), Icon::None);
+    chart.Timer1->tick();
+    dialogs.verifyAllShown();
+    // What came before the failure is shown; the chart stays usable.
+    EXPECT_EQ(chart.txtPatient->text(), QStringLiteral("BAUTISTA ,CARMELITA LOPEZ"));
+
+    testui::showActive(chart);
+    chart.txtPatient->setFocus();
+    f.db().faults().failOnCall(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"), QStringLiteral("Deadlock."));
+    dialogs.expectMessage(QStringLiteral("Error While Answering the Key  Deadlock."), QString(), Icon::None);
+    testui::pressInFocus(Qt::Key_F7);
+    dialogs.verifyAllShown();
+    EXPECT_TRUE(f.ws().forms().isLoaded<frmFinal>());
+}
+
 TEST(ChartKeys, TheDiagnosisCodeListNarrowsAndPicks)
 {
     ScriptedDialogs dialogs;
