@@ -137,7 +137,16 @@ void paintText(QPainter &p, const ReportPageItem &item)
     p.setPen(item.style->color);
     const int align = int(item.style->alignment) | Qt::AlignTop;
     if (!item.preBroken) {
-        p.drawText(item.rect, align | Qt::TextWordWrap, item.text);
+        // Text cut at the bottom of its box shows whole lines only, never the
+        // top of the next line: the box is cut back to a whole number of lines.
+        QRectF box = item.rect;
+        const double spacing = QFontMetricsF(item.style->font).lineSpacing();
+        if (spacing > 0 && box.height() > spacing)
+            box.setHeight(std::floor(box.height() / spacing + 1e-6) * spacing);
+        p.save();
+        p.setClipRect(box, Qt::IntersectClip);
+        p.drawText(box, align | Qt::TextWordWrap, item.text);
+        p.restore();
         return;
     }
     const double spacing = QFontMetricsF(item.style->font).lineSpacing();

@@ -6,6 +6,8 @@
 #include "platform/reports/reportpainter.h"
 #include "platform/values/datetimes.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QPrinter>
@@ -108,4 +110,36 @@ TEST(ReportPdf, KeepsALandscapePageWideAndRefusesAFileItCannotWrite)
     } catch (const ReportError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("The report Wide.RPT cannot be written to %1.").arg(blocked));
     }
+}
+
+TEST(ReportPainter, TextCutAtTheBottomOfItsBoxShowsWholeLinesOnly)
+{
+    // A box one and a half lines high holding three lines of text.
+    ReportTextStyle style;
+    style.font = QFont(QStringLiteral("DejaVu Sans"));
+    style.font.setPixelSize(200);
+    const double spacing = QFontMetricsF(style.font).lineSpacing();
+    ReportDocument doc;
+    ReportPageItem item;
+    item.rect = QRectF(0, 0, 3000, spacing * 1.5);
+    item.text = QStringLiteral("MMMM MMMM MMMM MMMM MMMM MMMM MMMM MMMM");
+    item.style = &style;
+    doc.pages.push_back({item});
+
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(0.1, 0.1); // twips to image pixels
+    reports::paintPage(painter, doc, 0);
+    painter.end();
+
+    auto inkBetween = [&](double fromTwips, double toTwips) {
+        int ink = 0;
+        for (int y = int(fromTwips * 0.1) + 1; y < int(toTwips * 0.1); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        return ink;
+    };
+    EXPECT_GT(inkBetween(0, spacing), 0);                  // the first line is there
+    EXPECT_EQ(inkBetween(spacing, spacing * 1.5), 0);      // nothing of the second
 }
