@@ -153,7 +153,7 @@ bool clsPatientSearch::readAdmission(const QString &admissionNumber)
 {
     static const QString sql =
         QStringLiteral("SELECT p.IDNum, p.HospNum, p.AdmDate, p.DischDate, p.BillingDate, p.RoomID, r.RoomClassID,"
-                       "       r.RoomRate, r.StationID, st.Description AS StationName,"
+                       "       r.RoomRate, r.StationID, st.Description AS StationName, rc.Description AS Accomodation,"
                        "       p.AccountNum, p.Company, p.Age, p.AdmittingDiagnosis, p.ChiefComplaint,"
                        "       p.AdmittingImpression, p.FinalDiagnosis, p.HowAdmittedID, h.Description AS HowAdmittedName,"
                        "       p.OkeyLab, p.OkeyXray, p.OkeyUltra, p.OkeyCS, p.OkeyPH, p.OkeyPT, p.OkeyCT, p.OkeyRTS,"
@@ -164,6 +164,7 @@ bool clsPatientSearch::readAdmission(const QString &admissionNumber)
         + QStringLiteral("  FROM PATIENT_DATA..tbPatient p"
                          "  LEFT JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID"
                          "  LEFT JOIN BUILD_FILE..tbCoStation st ON st.StationID = r.StationID"
+                         "  LEFT JOIN BUILD_FILE..tbCoRoomClass rc ON rc.RoomClassID = r.RoomClassID"
                          "  LEFT JOIN BUILD_FILE..tbCoHowAdmitted h ON h.HowAdmittedID = p.HowAdmittedID"
                          "  LEFT JOIN PATIENT_DATA..tbMaster m ON m.HospNum = p.HospNum")
         + kCivilStatusJoin + doctorJoin("a1", "p.AttendingDr1") + doctorJoin("a2", "p.AttendingDr2")
@@ -181,6 +182,7 @@ bool clsPatientSearch::readAdmission(const QString &admissionNumber)
     a.Room.RoomRate = rs.field(u"RoomRate").toDouble();
     a.Room.StationID = rs.field(u"StationID").toString();
     a.Room.Station = {a.Room.StationID, rs.field(u"StationName").toString()};
+    a.Room.Accomodation = {a.Room.RoomClassID, rs.field(u"Accomodation").toString()};
     a.AdmissionDate = rs.field(u"AdmDate").toDateTime();
     a.DischargeDate = rs.field(u"DischDate").toDateTime();
     a.BillingDate = rs.field(u"BillingDate").toDateTime();

@@ -56,6 +56,7 @@ struct RoomRecord
     double RoomRate = 0;
     QString StationID;
     CodeRecord Station; // the station's code and name
+    CodeRecord Accomodation; // the room class and the accommodation it stands for
 
     // A room read as text is its number.
     QString toString() const { return RoomID; }

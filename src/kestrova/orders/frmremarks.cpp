@@ -388,19 +388,24 @@ bool frmRemarks::Get_TransplantInfo()
     auto codeOf = [](const Value &v) { return v.isNull() ? QStringLiteral("0") : v.toString(); };
     answers.TransplantCode = codeOf(patient.field(u"transplantID"));
     answers.DialysisCode = codeOf(patient.field(u"dialysisID"));
-    const QString transplant = values::trimBlanks(answers.TransplantCode);
+    setTransplantDialysisTexts(answers, answers.TransplantCode, answers.DialysisCode);
+    return true;
+}
+
+void setTransplantDialysisTexts(RemarksResultRecord &answers, const QString &transplantCode, const QString &dialysisCode)
+{
+    const QString transplant = values::trimBlanks(transplantCode);
     if (transplant == u"0")
         answers.TransplantText = QStringLiteral("Non_Transplant");
     else if (transplant == u"1")
         answers.TransplantText = QStringLiteral("Transplant");
-    const QString dialysis = values::trimBlanks(answers.DialysisCode);
+    const QString dialysis = values::trimBlanks(dialysisCode);
     if (dialysis == u"0")
         answers.DialysisText = QStringLiteral("None");
     else if (dialysis == u"1")
         answers.DialysisText = QStringLiteral("Pre-Dialysis");
     else if (dialysis == u"2")
         answers.DialysisText = QStringLiteral("Post-Dialysis");
-    return true;
 }
 
 void frmRemarks::Command1_Click()

@@ -33,6 +33,7 @@ class QRadioButton;
 class QTimeEdit;
 class TextArea;
 class Workstation;
+struct RemarksResultRecord;
 
 class frmRemarks : public Form
 {
@@ -122,3 +123,9 @@ private:
 // database call of the dialog failed: it has shown why, and the pick is to
 // be abandoned.
 bool askRemarks(Workstation &ws, const QString &admissionNumber, const QString &labExamCode, QWidget *owner = nullptr);
+
+// The transplant and dialysis texts the dialog presets its combos from and
+// the request forms print, from their codes (trimmed): transplant "0"
+// Non_Transplant, "1" Transplant; dialysis "0" None, "1" Pre-Dialysis, "2"
+// Post-Dialysis. Any other code leaves its text as it was.
+void setTransplantDialysisTexts(RemarksResultRecord &answers, const QString &transplantCode, const QString &dialysisCode);

@@ -1,7 +1,7 @@
 // What the order area reads of the chart that holds it: the admission
-// number in the chart's header, the chart's request guard, and the chart's
-// one closing routine. The chart window implements it; a test stands in
-// with its own.
+// number and the rest of the chart's header, the chart's request guard, its
+// request-status lists and its one closing routine. The chart window
+// implements it; a test stands in with its own.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,21 @@
 // How the request guard ended. A list line keeps the tick the click left
 // after the closed-account refusal, and gives it back after any other.
 enum class RequestVerdict { Allowed, Refused, AccountClosed };
+
+// The chart's header boxes as they stand, and what the chart keeps beside
+// them, for the save and the laboratory request form.
+struct ChartPatient
+{
+    QString hospitalNumber;  // txtPno
+    QString admissionNumber; // txtId
+    QString room;            // txtRoom
+    QString patientName;     // txtPatient
+    QString age;             // txtAge
+    QString sex;             // txtSex
+    QString attendingDoctor; // txtDoctor2, the attending doctor's name
+    QString accountNumber;   // ChartAccountNumber
+    bool inPatient = true;   // the patient list's "In Patient" option
+};
 
 class OrderHost
 {
@@ -25,6 +40,11 @@ public:
     // basis for the department, each with its own message, and says which
     // refusal it was. A failing database or component call raises.
     virtual RequestVerdict requestVerdict(const QString &departmentCode) = 0;
+
+    virtual ChartPatient chartPatient() const = 0;
+
+    // Reloads the chart's three request-status lists (after a save).
+    virtual void Get_RequestStatus() = 0;
 
     virtual void Close_Chart() = 0;
 };

@@ -68,6 +68,7 @@ SendRequestsPage::SendRequestsPage(Workstation &ws, OrderHost &chart, QWidget *p
     connect(mshflexOrders, &FlexGrid::doubleClicked, this, &SendRequestsPage::removeCurrentOrderLine);
     connect(cmdDelete, &QPushButton::clicked, this, &SendRequestsPage::removeCurrentOrderLine);
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_chart.Close_Chart(); });
+    connect(cmdSave, &QPushButton::clicked, this, &SendRequestsPage::Submit_Requests);
 }
 
 SendRequestsPage::~SendRequestsPage() = default;

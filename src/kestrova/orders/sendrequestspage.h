@@ -97,6 +97,20 @@ public:
     bool ExamInOrderList = false;
     QString PickedListLine;
 
+    // Save (cmdSave), and the chart's close when the nurse sends what is
+    // left: the room check, the sign-in of a user with the right to request,
+    // the requesting doctor, then every order line sent in one transaction
+    // (log book, laboratory staging, direct charging) and the laboratory
+    // request form. Afterwards the chart's status lists are reloaded and
+    // the catalogues too, which empties the order grid; a save that failed
+    // keeps the lines and their ticks for another try. (submitrequests.cpp)
+    void Submit_Requests();
+    // Sets PatientRoomChanged, and says where the patient lies now.
+    void Check_PatientRoom(const ChartPatient &chart);
+    bool PatientRoomChanged = false;
+    // True when the user has laboratory lines staged.
+    bool Has_StatRequests(const QString &userId);
+
 private:
     // What tells the three chart lists apart.
     struct ChartList
@@ -118,6 +132,10 @@ private:
     bool passesProfileRules(bool &profileRowsAdded);
     void Restore_ListLine(CatalogueList &list);
     int linkedOrderRow(const QString &listName, const QString &text) const;
+
+    bool signInToSave();
+    bool Save_Requests(const ChartPatient &chart); // false: failed and rolled back
+    void printLabRequestForm(const ChartPatient &chart);
 
     Workstation &m_ws;
     OrderHost &m_chart;

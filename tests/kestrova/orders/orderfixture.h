@@ -26,7 +26,17 @@ struct StubChart : OrderHost
     QStringList asked; // the departments the guard was asked for
     int closed = 0;
 
+    ChartPatient patient;      // the header the save reads; its admission number is idNum
+    int statusReloads = 0;
+
     QString admissionNumber() const override { return idNum; }
+    ChartPatient chartPatient() const override
+    {
+        ChartPatient p = patient;
+        p.admissionNumber = idNum;
+        return p;
+    }
+    void Get_RequestStatus() override { ++statusReloads; }
     RequestVerdict requestVerdict(const QString &department) override
     {
         asked << department;
