@@ -294,6 +294,21 @@ QString frmFinal::admissionNumber() const { return txtId->text(); }
 QString frmFinal::hospitalNumber() const { return txtPno->text(); }
 QString frmFinal::patientName() const { return txtPatient->text(); }
 
+ChartPatient frmFinal::chartPatient() const
+{
+    ChartPatient p;
+    p.hospitalNumber = txtPno->text();
+    p.admissionNumber = txtId->text();
+    p.room = txtRoom->text();
+    p.patientName = txtPatient->text();
+    p.age = txtAge->text();
+    p.sex = txtSex->text();
+    p.attendingDoctor = txtDoctor2->text();
+    p.accountNumber = ChartAccountNumber;
+    p.inPatient = Is_InPatientChosen();
+    return p;
+}
+
 void frmFinal::setBoxText(const QString &box, const QString &text)
 {
     if (auto *target = findChild<TextBox *>(box))

@@ -139,6 +139,8 @@ public:
     void setBoxText(const QString &box, const QString &text) override;
     // Steps 2 to 5 of the request guard (the caller has tested the right).
     RequestVerdict requestVerdict(const QString &departmentCode) override;
+    // The header boxes, the account number and the patient list's option.
+    ChartPatient chartPatient() const override;
 
     // ---- routines of the chart
     void Close_Chart() override;
@@ -171,7 +173,7 @@ public:
     // ---- routines of the later parts of the system (handoffs.cpp)
     void Load_ExamCatalogues();
     void Submit_Requests();
-    void Get_RequestStatus();
+    void Get_RequestStatus() override;
     void Unload_DepartmentPickers();
     void Get_XrayResults();
     void Get_VitalSigns();

@@ -3,8 +3,8 @@
 // built, and until then it loads nothing and, where the nurse asked for
 // something, says that it is not available yet.
 //
-//   examination orders ... Load_ExamCatalogues, Unload_DepartmentPickers (built);
-//                          Submit_Requests, Get_RequestStatus, Show_ReprintLabForm
+//   examination orders ... Load_ExamCatalogues, Unload_DepartmentPickers, Submit_Requests,
+//                          Show_ReprintLabForm (built); Get_RequestStatus
 //   results .............. Get_XrayResults
 //   nursing records ...... Get_VitalSigns, Get_NursesNotes, Get_PatientProfile,
 //                          Get_ConfinementHistory, Get_ORRooms, Reset_ORScheduleEntry,
@@ -17,6 +17,7 @@
 #include "chargeentryfill.h"
 #include "frmfinal.h"
 #include "kestrova/orders/departmentpicker.h"
+#include "kestrova/orders/frmreprintlabform.h"
 #include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/shell/frmsearch.h"
 #include "kestrova/shell/mdidrmenu.h"
@@ -46,14 +47,18 @@ void notAvailable(const char *what) { mdiDRMenu::notAvailableYet(QString::fromLa
 
 void frmFinal::Load_ExamCatalogues() { sendRequestsTab->orders->Load_ExamCatalogues(); }
 
-void frmFinal::Submit_Requests() { notAvailable("Sending requests"); }
+void frmFinal::Submit_Requests() { sendRequestsTab->orders->Submit_Requests(); }
 
 void frmFinal::Get_RequestStatus() { requestStatusTab->Get_RequestStatus(); }
 
 // frmPTFile, frmCTfile, frmRTfile, frmAudio, frmHeart, frmNuclear in this order.
 void frmFinal::Unload_DepartmentPickers() { unloadDepartmentPickers(m_ws, DepartmentPickers::All); }
 
-void frmFinal::Show_ReprintLabForm() { notAvailable("The list of posted laboratory exams"); }
+void frmFinal::Show_ReprintLabForm()
+{
+    frmReprintLabForm reprint(m_ws, *this, this);
+    Dialogs::current().showModal(reprint);
+}
 
 // ---- results
 

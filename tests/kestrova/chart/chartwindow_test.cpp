@@ -7,6 +7,7 @@
 #include "kestrova/chart/frmmessage.h"
 #include "kestrova/chart/requeststatustab.h"
 #include "kestrova/shell/frmsearch.h"
+#include "kestrova/shell/frmtransaction_uservalidation.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
 #include "platform/forms/tabstrip.h"
@@ -29,6 +30,18 @@ using Answer = Dialogs::Answer;
 
 const QString kMessage = QStringLiteral("Message");
 const QString kExit = QStringLiteral("Do you want to Exit?");
+
+// Sending runs the order save, which the nurse gives up at its sign-in: the
+// lines are discarded.
+void expectSendingGivenUp(ScriptedDialogs &dialogs)
+{
+    dialogs.expectModal<frmTransaction_UserValidation>([](frmTransaction_UserValidation &w) {
+        testui::showActive(w);
+        testui::press(*w.txtUserID, Qt::Key_Escape);
+    });
+    dialogs.expectMessage(QStringLiteral("Entered request(s) will not be save! \nDo you want to save and send the request(s)?"),
+                          kMessage, Icon::Information, Dialogs::Answer::No);
+}
 
 void addOrderLine(frmFinal &chart, const char *dept)
 {
@@ -157,7 +170,7 @@ TEST(ChartOpening, OffersTheUnsentLinesOfThePatientShownBeforeOpeningAnother)
         addOrderLine(chart, "LB");
         dialogs.expectModal<frmMessage>([send](frmMessage &prompt) { prompt.cmdOption[send ? 0 : 1]->click(); });
         if (send)
-            dialogs.expectMessage(QStringLiteral("Sending requests is not available yet."), kMessage, Icon::Information);
+            expectSendingGivenUp(dialogs);
         f.openOutPatient();
         dialogs.verifyAllShown();
         EXPECT_EQ(chart.mshflexOrders->rows(), 2);
@@ -374,14 +387,14 @@ TEST(ChartClose, OffersTheUnsentLinesFirstAndAsksWhetherToExitWhateverTheAnswer)
                 prompt.cmdOption[size_t(c.option)]->click();
         });
         if (c.sendingShown)
-            dialogs.expectMessage(QStringLiteral("Sending requests is not available yet."), kMessage, Icon::Information);
+            expectSendingGivenUp(dialogs);
         dialogs.expect({kExit, kMessage, Icon::Question, c.exit, Dialogs::Buttons::YesNo});
         testui::control<QPushButton>(&chart, QStringLiteral("cmdView(1)")).click();
         dialogs.verifyAllShown();
         EXPECT_EQ(f.ws().SendRequestsNow, c.option == 0);
         EXPECT_EQ(f.ws().forms().isLoaded<frmFinal>(), c.exit == Answer::No);
         if (c.exit == Answer::No) {
-            EXPECT_EQ(chart.mshflexOrders->rows(), c.lines + 1);
+            EXPECT_EQ(chart.mshflexOrders->rows(), c.sendingShown ? 2 : c.lines + 1) << "sent lines are gone";
             EXPECT_EQ(chart.tabSSTab1->currentIndex(), c.option == 0 ? 0 : 1);
         }
     }
