@@ -110,6 +110,12 @@ public:
     bool PatientRoomChanged = false;
     // True when the user has laboratory lines staged.
     bool Has_StatRequests(const QString &userId);
+    // The save's one transaction, once ValidatedUserID and the requesting
+    // doctor are set: every order line to the log book, the laboratory lines
+    // staged, the departments the settings name charged, the numbers taken.
+    // False when it failed: rolled back, and said so. hadLaboratory tells
+    // whether a laboratory request form is due.
+    bool sendOrder(const ChartPatient &chart, bool *hadLaboratory = nullptr);
 
 private:
     // What tells the three chart lists apart.

@@ -135,6 +135,16 @@ bool SendRequestsPage::signInToSave()
 
 bool SendRequestsPage::Save_Requests(const ChartPatient &chart)
 {
+    bool laboratory = false;
+    if (!sendOrder(chart, &laboratory))
+        return false;
+    if (laboratory)
+        printLabRequestForm(chart);
+    return true;
+}
+
+bool SendRequestsPage::sendOrder(const ChartPatient &chart, bool *hadLaboratory)
+{
     using values::trimBlanks;
     Workstation &ws = m_ws;
     Connection &db = ws.connection();
@@ -199,8 +209,8 @@ bool SendRequestsPage::Save_Requests(const ChartPatient &chart)
         Dialogs::current().message(kSaveFailed + e.description());
         return false;
     }
-    if (laboratory)
-        printLabRequestForm(chart);
+    if (hadLaboratory)
+        *hadLaboratory = laboratory;
     return true;
 }
 

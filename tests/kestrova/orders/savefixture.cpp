@@ -12,6 +12,7 @@
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
 
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
@@ -223,4 +224,14 @@ QStringList receivedValues(const Report &report)
         out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
     }
     return out;
+}
+
+QString reportOutputFolder()
+{
+    QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        folder = QDir::current().filePath(QStringLiteral("screenshots"));
+    folder += QStringLiteral("/reports");
+    QDir().mkpath(folder);
+    return folder;
 }

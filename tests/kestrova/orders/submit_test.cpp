@@ -353,32 +353,22 @@ TEST(OrderSave, AFormPrintsTheNumbersOfItsOwnSaveOrNone)
 
 TEST(OrderSave, TheSignerMustHoldTheRightToRequest)
 {
-    const QString refusal = QStringLiteral("Sorry you don't have access right to Request Exams!");
-    {
-        SCOPED_TRACE("refused, then signed by a user who may");
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "refused, then signed by a user who may" : "refused, then given up");
         SaveFixture f;
         f.addLine("XR", "CXPA");
         f.expectSignIn("2003");
-        f.dialogs.expectMessage(refusal, kTitle, Dialogs::Icon::Information);
-        expectRetry(f, Dialogs::Answer::Yes);
-        f.expectSave("2002");
+        f.dialogs.expectMessage(QStringLiteral("Sorry you don't have access right to Request Exams!"), kTitle,
+                                Dialogs::Icon::Information);
+        expectRetry(f, again ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        if (again)
+            f.expectSave("2002");
         f.save();
         f.dialogs.verifyAllShown();
-        EXPECT_EQ(column(f, QStringLiteral("SELECT UserID FROM STATION.tbNurseLogBook")), QStringList{"2002"});
-        EXPECT_EQ(f.ws().ValidatedUserID, QStringLiteral("2002"));
-    }
-    {
-        SCOPED_TRACE("refused, then given up");
-        SaveFixture f;
-        f.addLine("XR", "CXPA");
-        f.expectSignIn("2003");
-        f.dialogs.expectMessage(refusal, kTitle, Dialogs::Icon::Information);
-        expectRetry(f, Dialogs::Answer::No);
-        f.save();
-        f.dialogs.verifyAllShown();
-        EXPECT_EQ(count(f, QStringLiteral("SELECT COUNT(*) FROM STATION.tbNurseLogBook")), 0);
-        EXPECT_TRUE(f.ws().ValidatedUserID.isEmpty());
-        EXPECT_FALSE(f.page().hasUnsentLines()) << "given up at the sign-in, the lines are discarded";
+        EXPECT_EQ(column(f, QStringLiteral("SELECT UserID FROM STATION.tbNurseLogBook")),
+                  again ? QStringList{"2002"} : QStringList{});
+        EXPECT_EQ(f.ws().ValidatedUserID, again ? QStringLiteral("2002") : QString());
+        EXPECT_FALSE(f.page().hasUnsentLines()) << "sent, or given up at the sign-in: the lines are gone";
         EXPECT_EQ(f.tab.chart.statusReloads, 1);
         EXPECT_TRUE(f.page().cmdSave->isEnabled());
     }
