@@ -80,6 +80,9 @@ void SendRequestsPage::Submit_Requests()
         // Nothing is written yet: the lines stay for another try.
         Dialogs::current().message(kSaveFailed + e.description());
         return;
+    } catch (const ComponentError &e) {
+        Dialogs::current().message(kSaveFailed + e.description());
+        return;
     }
 
     bool keepLines = false;

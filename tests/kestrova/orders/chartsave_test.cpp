@@ -6,6 +6,7 @@
 #include "kestrova/chart/sendrequeststab.h"
 #include "kestrova/orders/cataloguelist.h"
 #include "kestrova/orders/frmremarks.h"
+#include "kestrova/orders/frmreprintlabform.h"
 #include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/shell/frmreportviewer.h"
 #include "kestrova/shell/frmrequestingdoctor.h"
@@ -15,6 +16,7 @@
 #include "kestrova/shell/reportconnection.h"
 #include "kestrova/shell/reportservice.h"
 #include "kestrova/shell/testworkstation.h"
+#include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "platform/reports/reportpainter.h"
@@ -128,4 +130,17 @@ TEST(ChartSave, ANurseTicksSavesSignsAndGetsTheLaboratoryRequestForm)
         folder = QDir::current().filePath(QStringLiteral("screenshots"));
     QDir().mkpath(folder + QStringLiteral("/reports"));
     reports::writePdf(*form, folder + QStringLiteral("/reports/LabRequestForm_demo.pdf"));
+
+    // The list of posted laboratory exams holds the save's slip first, and
+    // the demo's earlier ones.
+    const QString slip = ws.SavedReferenceNum;
+    dialogs.expectModal<frmReprintLabForm>([&slip](frmReprintLabForm &w) {
+        testui::showActive(w);
+        EXPECT_TRUE(w.mshflexLabList->isEnabled());
+        EXPECT_EQ(w.mshflexLabList->textMatrix(1, frmReprintLabForm::kChargeSlip), slip);
+        testui::saveScreenshot(w, QStringLiteral("frmReprintLabForm-demo"));
+        testui::click(*w.cmdOption[1]);
+    });
+    chart.Show_ReprintLabForm();
+    dialogs.verifyAllShown();
 }

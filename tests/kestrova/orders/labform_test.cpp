@@ -94,6 +94,23 @@ TEST(LabRequestForm, TheFormOfASaveTakesItsLinesAndTheEighteenValues)
     }
 }
 
+TEST(LabRequestForm, ACodeOtherThanTheKnownOnesPrintsTheTextLeftBefore)
+{
+    SaveFixture f;
+    RemarksResultRecord &answers = f.ws().RemarksResult;
+    answers.TransplantText = QStringLiteral("Transplant");
+    answers.DialysisText = QStringLiteral("Pre-Dialysis");
+    answers.TransplantCode = QStringLiteral("7");
+    answers.DialysisCode = QStringLiteral(" 0 ");
+    f.addLine("LB", "CBC");
+    f.expectSave("2001");
+    f.save();
+    f.dialogs.verifyAllShown();
+    const QStringList values = f.formValues();
+    EXPECT_EQ(values.at(12), QStringLiteral("Transplant"));
+    EXPECT_EQ(values.at(13), QStringLiteral("None")) << "a known code, trimmed";
+}
+
 TEST(LabRequestForm, AReadBackWithoutLinesPrintsAndDeletesNothing)
 {
     SaveFixture f;

@@ -435,6 +435,19 @@ TEST(OrderSave, APatientMovedToAnotherRoomLosesTheLinesWithoutASignIn)
     EXPECT_EQ(count(f, QStringLiteral("SELECT COUNT(*) FROM STATION.tbNurseLogBook")), 0);
 }
 
+TEST(OrderSave, AFailedRoomCheckStopsBeforeTheSignInAndKeepsTheLines)
+{
+    SaveFixture f;
+    f.addLine("XR", "CXPA");
+    f.db().faults().failOnCall(QStringLiteral("STATION..Nurse_CheckPatientRoom"), QStringLiteral("Connection lost"));
+    f.dialogs.expectMessage(QStringLiteral("Error While Saving Request  Connection lost"), QString(), Dialogs::Icon::None);
+    f.save();
+    f.dialogs.verifyAllShown();
+    EXPECT_EQ(f.page().orderLines().size(), 1);
+    EXPECT_EQ(f.tab.chart.statusReloads, 0);
+    EXPECT_TRUE(f.page().cmdSave->isEnabled());
+}
+
 TEST(OrderSave, ARefusedSignInAsksAgainUntilTheNurseGivesUp)
 {
     SaveFixture f;
