@@ -2,17 +2,20 @@
 // history the unit has printed, and a handful verified this morning that
 // wait for printing (they make the main window's results button blink).
 #include "demobuilder.h"
+#include "examcatalogue.h"
 
 namespace hospitaldb {
 
 void demo_70_released_results(DemoBuilder &b)
 {
-    const char *const exams[][3] = {
-        {"LB", "CBC", "COMPLETE BLOOD COUNT"},  {"LB", "FBS", "FASTING BLOOD SUGAR"},  {"LB", "CREA", "CREATININE"},
-        {"LB", "UA", "URINALYSIS"},             {"LB", "NA-K", "SODIUM, POTASSIUM"},   {"XR", "CXR-PA", "CHEST PA"},
-        {"XR", "KUB", "PLAIN ABDOMEN (KUB)"},   {"CT", "CT-HEAD", "CT SCAN, CRANIAL PLAIN"},
-        {"UL", "US-WA", "WHOLE ABDOMEN ULTRASOUND"}, {"UL", "US-KUB", "KIDNEYS, URINARY BLADDER ULTRASOUND"},
+    // By the department and code of their catalogues.
+    const char *const released[][2] = {
+        {"LB", "CBC"},  {"LB", "FBS"}, {"LB", "CREA"}, {"LB", "UA"},   {"LB", "ELEC"},
+        {"XR", "CXPA"}, {"XR", "KUB"}, {"CT", "CTHP"}, {"US", "UWAB"}, {"US", "UKUB"},
     };
+    QList<CatalogueExam> exams;
+    for (const auto &r : released)
+        exams.append(catalogueExam(QString::fromUtf8(r[0]), QString::fromUtf8(r[1])));
     const Recordset patients =
         b.db().execute(QStringLiteral("SELECT IDNum, HospNum, AdmDate FROM PATIENT_DATA.tbPatient WHERE DischDate IS NULL ORDER BY IDNum"));
     const QStringList &employees = b.list(QStringLiteral("employees"));
@@ -24,9 +27,10 @@ void demo_70_released_results(DemoBuilder &b)
                   QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("CSNumber"), QStringLiteral("ExamID"),
                   QStringLiteral("ExamName"), QStringLiteral("VerifiedDate"), QStringLiteral("VerifiedBy"),
                   QStringLiteral("PrintedDate"), QStringLiteral("PrintedBy")},
-                 {Value(QString::number(number)), Value(exam[0]), Value("ZTK"), patients.value(row, 1), patients.value(row, 0),
-                  Value(QStringLiteral("CS%1").arg(number + 40000)), Value(exam[1]), Value(exam[2]), Value(verified),
-                  Value("MEDTECH"), printed.isValid() ? Value(printed) : Value(),
+                 {Value(QString::number(number)), Value(releasingDepartment(exam.revenueId)), Value("ZTK"),
+                  patients.value(row, 1), patients.value(row, 0), Value(QStringLiteral("CS%1").arg(number + 40000)),
+                  Value(exam.code), Value(exam.name), Value(verified), Value("MEDTECH"),
+                  printed.isValid() ? Value(printed) : Value(),
                   printed.isValid() ? Value(b.pick(employees)) : Value()});
         ++number;
     };

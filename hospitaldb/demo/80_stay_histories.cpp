@@ -4,68 +4,83 @@
 // the radiologists' readings of the released x-ray, ultrasound and CT-scan
 // results. One of today's in-patients, the first without any earlier stay,
 // gets two earlier admissions, so the demo has a patient with three stays.
+#include "chargeitems.h"
 #include "demobuilder.h"
+#include "examcatalogue.h"
 
 #include <QHash>
+#include <stdexcept>
 
 namespace hospitaldb {
 
 namespace {
 
+// The medicines by the pharmacy's codes; their names and prices are the
+// pharmacy's.
 struct Drug
 {
-    const char *code, *name, *dosage;
+    const char *code, *dosage;
     int quantity;
 };
 
 const Drug kDrugs[] = {
-    {"PH-0101", "CEFUROXIME 750MG VIAL", "750MG IV Q8H", 9},
-    {"PH-0102", "CEFTRIAXONE 1G VIAL", "1G IV OD", 3},
-    {"PH-0110", "PARACETAMOL 500MG TAB", "1 TAB Q4H PRN", 10},
-    {"PH-0111", "PARACETAMOL 300MG/2ML AMP", "300MG IV Q4H PRN", 4},
-    {"PH-0120", "OMEPRAZOLE 40MG VIAL", "40MG IV OD", 3},
-    {"PH-0130", "AMLODIPINE 10MG TAB", "1 TAB OD", 5},
-    {"PH-0131", "LOSARTAN 50MG TAB", "1 TAB OD", 5},
-    {"PH-0140", "METFORMIN 500MG TAB", "1 TAB BID", 10},
-    {"PH-0150", "SALBUTAMOL 2.5MG NEBULE", "1 NEB Q6H", 8},
-    {"PH-0160", "D5LR 1L", "30 GTTS/MIN", 2},
-    {"PH-0161", "PLAIN NSS 1L", "KVO", 1},
-    {"PH-0170", "ORAL REHYDRATION SALTS", "1 SACHET PRN", 6},
-    {"PH-0180", "AZITHROMYCIN 500MG TAB", "1 TAB OD X 3 DAYS", 3},
-    {"PH-0190", "FUROSEMIDE 20MG AMP", "20MG IV Q12H", 4},
-    {"PH-0200", "INSULIN REGULAR 100IU/ML", "PER SLIDING SCALE", 1},
-    {"PH-0210", "METOCLOPRAMIDE 10MG AMP", "10MG IV Q8H PRN", 3},
-    {"PH-0220", "KETOROLAC 30MG AMP", "30MG IV Q8H", 3},
+    {"PH-0101", "750MG IV Q8H", 9},
+    {"PH-0102", "1G IV OD", 3},
+    {"PH-0110", "1 TAB Q4H PRN", 10},
+    {"PH-0111", "300MG IV Q4H PRN", 4},
+    {"PH-0120", "40MG IV OD", 3},
+    {"PH-0130", "1 TAB OD", 5},
+    {"PH-0131", "1 TAB OD", 5},
+    {"PH-0140", "1 TAB BID", 10},
+    {"PH-0150", "1 NEB Q6H", 8},
+    {"PH-0160", "30 GTTS/MIN", 2},
+    {"PH-0161", "KVO", 1},
+    {"PH-0240", "1 NEB Q8H PRN", 6},
+    {"PH-0250", "1 CAP Q8H PRN", 6},
+    {"PH-0190", "20MG IV Q12H", 4},
+    {"PH-0200", "PER SLIDING SCALE", 1},
+    {"PH-0210", "10MG IV Q8H PRN", 3},
+    {"PH-0220", "30MG IV Q8H", 3},
 };
 
+const ChargeItem &medicine(const Drug &drug)
+{
+    for (const ChargeItem &item : chargeItems(QStringLiteral("PH")))
+        if (QByteArrayView(item.code) == QByteArrayView(drug.code))
+            return item;
+    throw std::invalid_argument(std::string("the pharmacy holds no medicine ") + drug.code);
+}
+
+// Radiology exams by the department and code of their catalogues, with the
+// readings they get.
 struct Exam
 {
-    const char *dept, *id, *name;
+    const char *revenue, *code;
     const char *readings[2];
 };
 
 const Exam kExams[] = {
-    {"XR", "CXR-PA", "CHEST PA",
+    {"XR", "CXPA",
      {"Both lung fields are clear. The heart is not enlarged. The diaphragm and costophrenic sulci are intact.\n"
       "IMPRESSION: Normal chest findings.",
       "Hazy infiltrates are seen in the right lower lung field. The heart is not enlarged. The right costophrenic "
       "sulcus is blunted.\nIMPRESSION: Pneumonia, right lower lobe, with minimal pleural effusion."}},
-    {"XR", "KUB", "PLAIN ABDOMEN (KUB)",
+    {"XR", "KUB",
      {"Nonspecific bowel gas pattern. No radiopaque lithiasis along the expected course of the urinary tract.\n"
       "IMPRESSION: Unremarkable plain abdomen.",
       "A 0.6 cm radiopaque density is seen at the level of L3, right paravertebral area.\n"
       "IMPRESSION: Consider right ureterolithiasis."}},
-    {"CT", "CT-HEAD", "CT SCAN, CRANIAL PLAIN",
+    {"CT", "CTHP",
      {"No intra- or extra-axial hemorrhage. The ventricles and sulci are normal for age. Midline structures are "
       "not shifted.\nIMPRESSION: Normal plain cranial CT scan.",
       "A hypodense area is seen in the left basal ganglia and internal capsule, without mass effect.\n"
       "IMPRESSION: Acute to subacute infarct, left basal ganglia."}},
-    {"UL", "US-WA", "WHOLE ABDOMEN ULTRASOUND",
+    {"US", "UWAB",
      {"The liver is normal in size with homogeneous parenchymal echo pattern. The gallbladder, pancreas, spleen "
       "and both kidneys are unremarkable.\nIMPRESSION: Normal whole abdominal ultrasound.",
       "The liver shows increased parenchymal echogenicity. The gallbladder contains several echogenic foci with "
       "posterior shadowing, the largest 0.8 cm.\nIMPRESSION: Fatty liver. Cholelithiasis."}},
-    {"UL", "US-KUB", "KIDNEYS, URINARY BLADDER ULTRASOUND",
+    {"US", "UKUB",
      {"Both kidneys are normal in size and echo pattern, without lithiasis or hydronephrosis. The urinary "
       "bladder is well distended with smooth walls.\nIMPRESSION: Normal kidneys and urinary bladder.",
       "Both kidneys are small with increased cortical echogenicity and poor corticomedullary differentiation.\n"
@@ -235,11 +250,14 @@ void Histories::postMedicines(const Stay &stay)
     std::sort(times.begin(), times.end());
     for (const QDateTime &requested : times) {
         const Drug &drug = m_b.pick(kDrugs);
+        const ChargeItem &item = medicine(drug);
         QDateTime processed = requested.addSecs(60 * m_b.number(15, 80));
         // A request of the last hours may still wait at the pharmacy.
         if (!stay.discharged.isValid() && (processed > m_b.now() || m_b.chance(0.1)))
             processed = QDateTime();
         const int requestNum = m_requestNumber++;
+        // The draw that once priced the line, kept so that the rows after it come out as before.
+        m_b.number(2, 60);
         m_b.insert(QStringLiteral("STATION.tbNurseLogBook"),
                    {QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("PatientType"), QStringLiteral("ItemID"),
                     QStringLiteral("Amount"), QStringLiteral("Quantity"), QStringLiteral("Dosage"), QStringLiteral("RequestDate"),
@@ -248,9 +266,9 @@ void Histories::postMedicines(const Stay &stay)
                     QStringLiteral("IsGeneric"), QStringLiteral("RequestNum"), QStringLiteral("ProcessDate"),
                     QStringLiteral("ProcessBy")},
                    {Value(stay.hospNum), Value(stay.idNum), Value("I"), Value(drug.code),
-                    Value(double(m_b.number(2, 60) * 5)), Value(double(drug.quantity)), Value(drug.dosage),
+                    Value(item.price * drug.quantity), Value(double(drug.quantity)), Value(drug.dosage),
                     Value(requested), Value("PH"), Value(m_b.pick(doctors)), Value(m_b.pick(employees)),
-                    Value(drug.name), Value(stay.station), Value("N"), Value("0"),
+                    Value(item.name), Value(stay.station), Value("N"), Value("0"),
                     Value(QStringLiteral("PH%1").arg(requestNum)), processed.isValid() ? Value(processed) : Value(),
                     processed.isValid() ? Value("PHARMACY") : Value()});
     }
@@ -261,6 +279,7 @@ void Histories::releaseResult(const Stay &stay, const Exam &exam, int reading)
     const QDateTime verified = during(stay, 180);
     if (verified > m_b.now().addSecs(-3600))
         return;
+    const CatalogueExam catalogued = catalogueExam(QString::fromUtf8(exam.revenue), QString::fromUtf8(exam.code));
     const QString requestNum = QString::number(m_requestNumber++);
     if (reading >= 0)
         m_readings.insert(requestNum, reading);
@@ -269,8 +288,9 @@ void Histories::releaseResult(const Stay &stay, const Exam &exam, int reading)
                 QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("CSNumber"), QStringLiteral("ExamID"),
                 QStringLiteral("ExamName"), QStringLiteral("VerifiedDate"), QStringLiteral("VerifiedBy"),
                 QStringLiteral("PrintedDate"), QStringLiteral("PrintedBy")},
-               {Value(requestNum), Value(exam.dept), Value(stay.station), Value(stay.hospNum), Value(stay.idNum),
-                Value(QStringLiteral("CS%1").arg(m_requestNumber + 40000)), Value(exam.id), Value(exam.name),
+               {Value(requestNum), Value(releasingDepartment(catalogued.revenueId)), Value(stay.station),
+                Value(stay.hospNum), Value(stay.idNum), Value(QStringLiteral("CS%1").arg(m_requestNumber + 40000)),
+                Value(catalogued.code), Value(catalogued.name),
                 Value(verified), Value("RADTECH"), Value(verified.addSecs(1800)), Value("NURSE")});
 }
 
@@ -296,7 +316,7 @@ void Histories::readReleasedResults()
         const QString examId = released.value(row, 4).toString();
         const Exam *exam = nullptr;
         for (const Exam &e : kExams)
-            if (examId == QLatin1String(e.id))
+            if (examId == QLatin1String(e.code) && dept == releasingDepartment(QString::fromUtf8(e.revenue)))
                 exam = &e;
         if (!exam)
             continue;

@@ -5,17 +5,31 @@
 // were cancelled.
 #include "chargeitems.h"
 #include "demobuilder.h"
+#include "examcatalogue.h"
 
 namespace hospitaldb {
+
+namespace {
+
+// What the unit asks each department for most, by the catalogues' codes.
+const char *const kLaboratory[] = {"CBC", "FBS", "CREA", "BUN", "UA", "ELEC", "SGPT", "LIPP", "PTPA", "BTYP", "XM", "HBA1"};
+const char *const kXray[] = {"CXPA", "CXPL", "KUB", "SKUL"};
+const char *const kUltrasound[] = {"UWAB", "UKUB", "UPEL", "UBPS"};
+const char *const kCtScan[] = {"CTHP", "CTCH", "CTWA"};
+const char *const kHeartStation[] = {"2DED", "ECG", "CDUS"};
+
+} // namespace
 
 void demo_82_requests(DemoBuilder &b)
 {
     // A random source of its own, so the steps after this one draw as they did before it.
     DemoBuilder r(b.db(), b.now(), 8282);
-    struct Department { const char *id; int weight; const char *processor; int firstNumber; };
+    // Supplies (no exams) come from the supply room's items.
+    struct Department { const char *id; int weight; const char *processor; int firstNumber; std::span<const char *const> exams; };
     const Department departments[] = {
-        {"LB", 40, "MEDTECH ON DUTY", 510000}, {"XR", 14, "RADTECH ON DUTY", 620000}, {"US", 7, "SONOGRAPHER", 630000},
-        {"CT", 4, "CT TECHNOLOGIST", 640000},  {"HS", 7, "HEART STATION TECH", 650000}, {"CS", 10, "CSR CLERK", 0},
+        {"LB", 40, "MEDTECH ON DUTY", 510000, kLaboratory}, {"XR", 14, "RADTECH ON DUTY", 620000, kXray},
+        {"US", 7, "SONOGRAPHER", 630000, kUltrasound},      {"CT", 4, "CT TECHNOLOGIST", 640000, kCtScan},
+        {"HS", 7, "HEART STATION TECH", 650000, kHeartStation}, {"CS", 10, "CSR CLERK", 0, {}},
     };
     int weights = 0;
     for (const Department &d : departments)
@@ -25,7 +39,7 @@ void demo_82_requests(DemoBuilder &b)
 
     const QStringList &employees = b.list(QStringLiteral("employees"));
     const Recordset patients = b.db().execute(QStringLiteral(
-        "SELECT p.IDNum, p.HospNum, p.AdmDate, p.AttendingDr1, d.LastName, d.FirstName"
+        "SELECT p.IDNum, p.HospNum, p.AdmDate, p.AttendingDr1, d.LastName, d.FirstName, r.RoomClassID"
         "  FROM PATIENT_DATA.tbPatient p"
         "  JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'"
         "  LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = p.AttendingDr1"
@@ -49,8 +63,22 @@ void demo_82_requests(DemoBuilder &b)
                 ++dept;
             }
             const QString revenue = QString::fromUtf8(dept->id);
-            const ChargeItem &item = r.pick(chargeItems(revenue));
-            const int quantity = item.maxQuantity > 1 ? r.number(1, item.maxQuantity) : 1;
+            // An exam is named and priced as its catalogue has it for the room's class.
+            QString code, name;
+            Value amount;
+            int quantity = 1;
+            if (!dept->exams.empty()) {
+                const CatalogueExam exam = catalogueExam(revenue, QString::fromUtf8(r.pick(dept->exams)));
+                code = exam.code;
+                name = exam.name;
+                amount = exam.rate(patients.value(row, 6).toString());
+            } else {
+                const ChargeItem &item = r.pick(chargeItems(revenue));
+                quantity = item.maxQuantity > 1 ? r.number(1, item.maxQuantity) : 1;
+                code = QString::fromUtf8(item.code);
+                name = QString::fromUtf8(item.name);
+                amount = Value(item.price * quantity);
+            }
             const QDateTime requested = admitted.addSecs(r.number(300, int(qMin<qint64>(stay, 30LL * 24 * 3600))));
             const qint64 age = requested.secsTo(now);
             Value processed, processedBy, result, resultBy, cancelled, cancelledBy, remarks;
@@ -74,10 +102,10 @@ void demo_82_requests(DemoBuilder &b)
             }
             const int number = dept->firstNumber ? dept->firstNumber + numbers[revenue]++ : 0;
             b.insert(QStringLiteral("STATION.tbNurseLogBook"), columns,
-                     {patients.value(row, 1), patients.value(row, 0), Value("I"), Value(item.code),
-                      Value(item.price * quantity), Value(quantity), Value(),
+                     {patients.value(row, 1), patients.value(row, 0), Value("I"), Value(code), amount,
+                      Value(quantity), Value(),
                       Value(requested), Value(revenue), patients.value(row, 3), Value(doctorName), Value(r.pick(employees)),
-                      Value(item.name), Value("ZTK"), Value(r.chance(0.1) ? "Y" : "N"),
+                      Value(name), Value("ZTK"), Value(r.chance(0.1) ? "Y" : "N"),
                       number ? Value(QString::number(number)) : Value(), processed, processedBy, result, resultBy,
                       cancelled, cancelledBy, remarks});
         }

@@ -37,33 +37,6 @@ const ChargeItem kSupplies[] = {
     {"CS-0070", "ALCOHOL PREP PAD", 3, 10},      {"CS-0080", "NASAL CANNULA, ADULT", 55, 1},
 };
 
-const ChargeItem kLaboratory[] = {
-    {"CBC", "COMPLETE BLOOD COUNT", 280, 1}, {"FBS", "FASTING BLOOD SUGAR", 150, 1}, {"CREA", "CREATININE", 180, 1},
-    {"BUN", "BLOOD UREA NITROGEN", 170, 1},  {"UA", "URINALYSIS", 120, 1},           {"NA-K", "SODIUM, POTASSIUM", 420, 1},
-    {"SGPT", "SGPT (ALT)", 210, 1},          {"LIPID", "LIPID PROFILE", 780, 1},     {"PT", "PROTHROMBIN TIME", 350, 1},
-    {"BT", "BLOOD TYPING", 160, 1},          {"CROSS", "CROSSMATCHING", 480, 1},     {"HBA1C", "HBA1C", 950, 1},
-};
-
-const ChargeItem kXray[] = {
-    {"CXR-PA", "CHEST PA", 450, 1}, {"CXR-APL", "CHEST AP-LATERAL", 650, 1}, {"KUB", "PLAIN ABDOMEN (KUB)", 520, 1},
-    {"SKULL", "SKULL APL", 600, 1},
-};
-
-const ChargeItem kUltrasound[] = {
-    {"US-WA", "WHOLE ABDOMEN ULTRASOUND", 2200, 1}, {"US-KUB", "KIDNEYS, URINARY BLADDER ULTRASOUND", 1500, 1},
-    {"US-PEL", "PELVIC ULTRASOUND", 1200, 1},       {"US-BPS", "BIOPHYSICAL PROFILE", 1800, 1},
-};
-
-const ChargeItem kCtScan[] = {
-    {"CT-HEAD", "CT SCAN, CRANIAL PLAIN", 4800, 1}, {"CT-CHEST", "CT SCAN, CHEST PLAIN", 6500, 1},
-    {"CT-ABD", "CT SCAN, WHOLE ABDOMEN WITH CONTRAST", 12500, 1},
-};
-
-const ChargeItem kHeartStation[] = {
-    {"HS-2DE", "2D ECHO WITH DOPPLER", 3500, 1}, {"HS-ECG", "12-LEAD ECG WITH READING", 550, 1},
-    {"HS-CUS", "CAROTID DUPLEX SCAN", 3800, 1},
-};
-
 } // namespace
 
 std::span<const ChargeItem> chargeItems(const QString &revenueId)
@@ -74,16 +47,6 @@ std::span<const ChargeItem> chargeItems(const QString &revenueId)
         return kPharmacy;
     if (revenueId == u"CS")
         return kSupplies;
-    if (revenueId == u"LB")
-        return kLaboratory;
-    if (revenueId == u"XR")
-        return kXray;
-    if (revenueId == u"US")
-        return kUltrasound;
-    if (revenueId == u"CT")
-        return kCtScan;
-    if (revenueId == u"HS")
-        return kHeartStation;
     return {};
 }
 

@@ -71,6 +71,71 @@ TEST(DemoData, LooksLikeAUnitOnAWorkingDay)
     }
 }
 
+// Every exam and unit service the demo requests, releases, reads or charges
+// is one of its catalogue's, under the catalogue's name and, where priced,
+// at the catalogue's rate for the patient's room class.
+TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
+{
+    TestDatabase t(TestDatabase::Contents::Demo);
+    const QString catalogue = QStringLiteral(
+        "WITH Catalogue (RevenueID, Code, Name, RateA, RateB, RateC, RateD, RateE) AS ("
+        " SELECT 'LB', LabExamID, LabExam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoLabExam"
+        " UNION ALL SELECT 'XR', XrayExamID, XrayExam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoXrayExam"
+        " UNION ALL SELECT 'US', UltraExamID, UltraExam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoUltraExam"
+        " UNION ALL SELECT RevenueID, ExamID, Exam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoDiagnosticExam"
+        " UNION ALL SELECT 'ZTK', OtherRevenueID, OtherRevenue, RateA, RateB, RateC, RateD, RateE"
+        "   FROM BUILD_FILE.tbCoOtherRevenue WHERE OtherSectionID = 'ZTK'),"
+        " Written (RevenueID, Code, Name, Amount, Quantity, RoomClass) AS (%1)"
+        " SELECT COUNT(*) FROM Written w LEFT JOIN Catalogue c ON c.RevenueID = w.RevenueID AND c.Code = w.Code"
+        " WHERE c.Code IS NULL OR (w.Name IS NOT NULL AND w.Name <> c.Name)"
+        "    OR (w.Amount IS NOT NULL AND w.Amount <> w.Quantity * CASE w.RoomClass WHEN 'A' THEN c.RateA"
+        "        WHEN 'B' THEN c.RateB WHEN 'C' THEN c.RateC WHEN 'D' THEN c.RateD WHEN 'E' THEN c.RateE END)");
+    // What each table holds, as (department, code, name, amount, quantity, room class); the
+    // medicines and supplies have no catalogue of their own.
+    struct Case { const char *what; const char *written; } cases[] = {
+        {"log book requests",
+         "SELECT l.RevenueID, l.ItemID, l.Description, l.Amount, l.Quantity, r.RoomClassID FROM STATION.tbNurseLogBook l"
+         " JOIN PATIENT_DATA.tbPatient p ON p.IDNum = l.IDNum JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID"
+         " WHERE l.RevenueID NOT IN ('PH', 'CS')"},
+        {"released results",
+         "SELECT CASE DeptCode WHEN 'UL' THEN 'US' ELSE DeptCode END, ExamID, ExamName, NULL, NULL, NULL"
+         " FROM STATION.tbCommMasterFile"},
+        {"x-ray readings", "SELECT 'XR', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbXRResult"},
+        {"ultrasound readings", "SELECT 'US', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbULResult"},
+        {"CT-scan readings", "SELECT 'CT', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbCTResult"},
+        {"charges",
+         "SELECT c.RevenueID, c.ItemID, c.Description, c.Amount, c.Quantity, r.RoomClassID FROM BILLING.tbBillCharge c"
+         " LEFT JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = c.RoomID"
+         " WHERE c.RevenueID NOT IN ('PH', 'CS', 'RB') AND c.PatientType = 'I'"},
+        {"out-patients' charges",
+         "SELECT RevenueID, ItemID, Description, NULL, NULL, NULL FROM BILLING.tbBillCharge"
+         " WHERE RevenueID NOT IN ('PH', 'CS', 'RB') AND PatientType = 'O'"},
+    };
+    for (const Case &c : cases) {
+        const QString written = QString::fromUtf8(c.written);
+        EXPECT_GT(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(written)).toInteger(), 0) << c.what;
+        EXPECT_EQ(t.scalar(catalogue.arg(written)).toInteger(), 0) << c.what;
+    }
+}
+
+// A medicine or supply is the same item wherever it is written: one name and
+// one price a piece, in the log book as in the charges.
+TEST(DemoData, AMedicineOrSupplyHasOneNameAndPriceEverywhere)
+{
+    TestDatabase t(TestDatabase::Contents::Demo);
+    const QString items = QStringLiteral(
+        "SELECT RevenueID, ItemID, Description, ROUND(Amount / Quantity, 2) AS Price FROM STATION.tbNurseLogBook"
+        " WHERE RevenueID IN ('PH', 'CS')"
+        " UNION ALL SELECT RevenueID, ItemID, Description, ROUND(Amount / Quantity, 2) FROM BILLING.tbBillCharge"
+        " WHERE RevenueID IN ('PH', 'CS')");
+    EXPECT_GT(t.scalar(QStringLiteral("SELECT COUNT(DISTINCT RevenueID) FROM (%1)").arg(items)).toInteger(), 1);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM (%1) GROUP BY RevenueID, ItemID"
+                                      " HAVING COUNT(DISTINCT Description) > 1 OR COUNT(DISTINCT Price) > 1)")
+                           .arg(items))
+                  .toInteger(),
+              0);
+}
+
 TEST(DemoData, SignInPasswordsAreStoredOnlyAsSaltedHashes)
 {
     TestDatabase t(TestDatabase::Contents::Demo);
