@@ -100,6 +100,7 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
         {"released results",
          "SELECT CASE DeptCode WHEN 'UL' THEN 'US' ELSE DeptCode END, ExamID, ExamName, NULL, NULL, NULL"
          " FROM STATION.tbCommMasterFile"},
+        {"laboratory requests", "SELECT 'LB', ExamID, Description, NULL, NULL, NULL FROM LABORATORY.tbLabRequest"},
         {"x-ray readings", "SELECT 'XR', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbXRResult"},
         {"ultrasound readings", "SELECT 'US', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbULResult"},
         {"CT-scan readings", "SELECT 'CT', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbCTResult"},
