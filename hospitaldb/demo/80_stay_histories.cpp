@@ -9,7 +9,6 @@
 #include "examcatalogue.h"
 
 #include <QHash>
-#include <stdexcept>
 
 namespace hospitaldb {
 
@@ -42,14 +41,6 @@ const Drug kDrugs[] = {
     {"PH-0210", "10MG IV Q8H PRN", 3},
     {"PH-0220", "30MG IV Q8H", 3},
 };
-
-const ChargeItem &medicine(const Drug &drug)
-{
-    for (const ChargeItem &item : chargeItems(QStringLiteral("PH")))
-        if (QByteArrayView(item.code) == QByteArrayView(drug.code))
-            return item;
-    throw std::invalid_argument(std::string("the pharmacy holds no medicine ") + drug.code);
-}
 
 // Radiology exams by the department and code of their catalogues, with the
 // readings they get.
@@ -250,7 +241,7 @@ void Histories::postMedicines(const Stay &stay)
     std::sort(times.begin(), times.end());
     for (const QDateTime &requested : times) {
         const Drug &drug = m_b.pick(kDrugs);
-        const ChargeItem &item = medicine(drug);
+        const ChargeItem &item = chargeItem(QStringLiteral("PH"), drug.code);
         QDateTime processed = requested.addSecs(60 * m_b.number(15, 80));
         // A request of the last hours may still wait at the pharmacy.
         if (!stay.discharged.isValid() && (processed > m_b.now() || m_b.chance(0.1)))

@@ -45,9 +45,9 @@ void demo_82_requests(DemoBuilder &b)
         "  LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = p.AttendingDr1"
         " WHERE p.DischDate IS NULL ORDER BY p.IDNum"));
     const QStringList columns = {
-        "HospNum", "IDNum", "PatientType", "ItemID", "Amount", "Quantity", "Dosage", "RequestDate", "RevenueID",
-        "RequestDoctorCode", "RequestDoctorName", "UserID", "Description", "StationID", "IsStat", "RequestNum",
-        "ProcessDate", "ProcessBy", "ResultDate", "ResultBy", "CancelDate", "CancelBy", "Remarks"};
+        "HospNum", "IDNum", "PatientType", "ItemID", "Amount", "Quantity", "Dosage", "SectionID", "RequestDate",
+        "RevenueID", "RequestDoctorCode", "RequestDoctorName", "UserID", "Description", "StationID", "IsStat",
+        "RequestNum", "ProcessDate", "ProcessBy", "ResultDate", "ResultBy", "CancelDate", "CancelBy", "Remarks"};
     const QDateTime now = b.now();
     for (int row = 0; row < patients.recordCount(); ++row) {
         const QDateTime admitted = patients.value(row, 2).toDateTime();
@@ -64,13 +64,15 @@ void demo_82_requests(DemoBuilder &b)
             }
             const QString revenue = QString::fromUtf8(dept->id);
             // An exam is named and priced as its catalogue has it for the room's class.
-            QString code, name;
+            QString code, name, section, stat;
             Value amount;
             int quantity = 1;
             if (!dept->exams.empty()) {
                 const CatalogueExam exam = catalogueExam(revenue, QString::fromUtf8(r.pick(dept->exams)));
                 code = exam.code;
                 name = exam.name;
+                section = exam.section;
+                stat = exam.stat;
                 amount = exam.rate(patients.value(row, 6).toString());
             } else {
                 const ChargeItem &item = r.pick(chargeItems(revenue));
@@ -101,11 +103,15 @@ void demo_82_requests(DemoBuilder &b)
                 }
             }
             const int number = dept->firstNumber ? dept->firstNumber + numbers[revenue]++ : 0;
+            const QString user = r.pick(employees);
+            // An exam always or never stat is so whoever asks.
+            const bool asStat = r.chance(0.1);
+            if (stat != u"Y" && stat != u"N")
+                stat = QString::fromLatin1(asStat ? "Y" : "N");
             b.insert(QStringLiteral("STATION.tbNurseLogBook"), columns,
-                     {patients.value(row, 1), patients.value(row, 0), Value("I"), Value(code), amount,
-                      Value(quantity), Value(),
-                      Value(requested), Value(revenue), patients.value(row, 3), Value(doctorName), Value(r.pick(employees)),
-                      Value(name), Value("ZTK"), Value(r.chance(0.1) ? "Y" : "N"),
+                     {patients.value(row, 1), patients.value(row, 0), Value("I"), Value(code), amount, Value(quantity),
+                      Value(), section.isEmpty() ? Value() : Value(section), Value(requested), Value(revenue),
+                      patients.value(row, 3), Value(doctorName), Value(user), Value(name), Value("ZTK"), Value(stat),
                       number ? Value(QString::number(number)) : Value(), processed, processedBy, result, resultBy,
                       cancelled, cancelledBy, remarks});
         }

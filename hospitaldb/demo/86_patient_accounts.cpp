@@ -50,11 +50,20 @@ struct Stay
     double total = 0;
 };
 
+Line lineOf(const QString &revenue, const ChargeItem &item, int quantity)
+{
+    return {revenue, QString::fromUtf8(item.code), QString::fromUtf8(item.name), double(quantity), item.price * quantity};
+}
+
+Line lineOf(const QString &revenue, const char *code, int quantity)
+{
+    return lineOf(revenue, chargeItem(revenue, code), quantity);
+}
+
 Line lineOf(DemoBuilder &b, const QString &revenue)
 {
     const ChargeItem &item = b.pick(chargeItems(revenue));
-    const int quantity = item.maxQuantity > 1 ? b.number(1, item.maxQuantity) : 1;
-    return {revenue, QString::fromUtf8(item.code), QString::fromUtf8(item.name), double(quantity), item.price * quantity};
+    return lineOf(revenue, item, item.maxQuantity > 1 ? b.number(1, item.maxQuantity) : 1);
 }
 
 QString unitRevenue(DemoBuilder &b)
@@ -186,8 +195,8 @@ void demo_86_patient_accounts(DemoBuilder &b)
         Slip slip{when, *found, QStringLiteral("ZTK"), {}, deliveries.value(row, 2).toString(), {}, {}, 0, true};
         slip.lines.push_back({QStringLiteral("ZTK"), deliveries.value(row, 3).toString(), deliveries.value(row, 4).toString(), 1,
                               deliveries.value(row, 5).toDouble()});
-        slip.lines.push_back({QStringLiteral("PH"), QStringLiteral("PH-0230"), QStringLiteral("OXYTOCIN 10IU AMP"), 2, 110});
-        slip.lines.push_back({QStringLiteral("CS"), QStringLiteral("CS-0040"), QStringLiteral("STERILE GLOVES SIZE 7"), 4, 100});
+        slip.lines.push_back(lineOf(QStringLiteral("PH"), "PH-0230", 2));
+        slip.lines.push_back(lineOf(QStringLiteral("CS"), "CS-0040", 4));
         slips.push_back(std::move(slip));
     }
 

@@ -1,5 +1,8 @@
 #include "chargeitems.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace hospitaldb {
 
 namespace {
@@ -48,6 +51,14 @@ std::span<const ChargeItem> chargeItems(const QString &revenueId)
     if (revenueId == u"CS")
         return kSupplies;
     return {};
+}
+
+const ChargeItem &chargeItem(const QString &revenueId, const char *code)
+{
+    for (const ChargeItem &item : chargeItems(revenueId))
+        if (QByteArrayView(item.code) == QByteArrayView(code))
+            return item;
+    throw std::invalid_argument("the " + revenueId.toStdString() + " items hold no " + code);
 }
 
 } // namespace hospitaldb

@@ -21,4 +21,8 @@ struct ChargeItem
 // or "CS". Empty for any other.
 std::span<const ChargeItem> chargeItems(const QString &revenueId);
 
+// The item under that code; throws when the revenue centre has none, so no
+// step can write an item the lists lack.
+const ChargeItem &chargeItem(const QString &revenueId, const char *code);
+
 } // namespace hospitaldb

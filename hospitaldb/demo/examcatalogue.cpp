@@ -1,7 +1,6 @@
 #include "examcatalogue.h"
 
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 
 namespace hospitaldb {
@@ -240,30 +239,30 @@ Value CatalogueExam::rate(const QString &roomClass) const
 
 CatalogueExam catalogueExam(const QString &revenueId, const QString &code)
 {
-    auto found = [&](const char *name, double price) { return CatalogueExam{revenueId, code, QString::fromUtf8(name), price}; };
-    auto search = [&](std::span<const Exam> exams) -> std::optional<CatalogueExam> {
-        for (const Exam &e : exams)
-            if (code == QLatin1String(e.code))
-                return found(e.name, e.price);
-        return std::nullopt;
+    CatalogueExam exam{revenueId, code, {}, 0, {}, {}};
+    auto found = [&](const char *name, double price) {
+        exam.name = QString::fromUtf8(name);
+        exam.price = price;
     };
-    std::optional<CatalogueExam> exam;
     if (revenueId == u"LB") {
         for (const LabExam &e : kLabExams)
+            if (code == QLatin1String(e.code)) {
+                found(e.name, e.price);
+                exam.section = QString::fromUtf8(e.section);
+                exam.stat = QString::fromUtf8(e.stat);
+            }
+    } else if (revenueId == u"XR" || revenueId == u"US") {
+        for (const Exam &e : revenueId == u"XR" ? xrayExams() : ultraExams())
             if (code == QLatin1String(e.code))
-                exam = found(e.name, e.price);
-    } else if (revenueId == u"XR") {
-        exam = search(kXrayExams);
-    } else if (revenueId == u"US") {
-        exam = search(kUltraExams);
+                found(e.name, e.price);
     } else {
         for (const DepartmentExam &e : kDepartmentExams)
             if (revenueId == QLatin1String(e.department) && code == QLatin1String(e.code))
-                exam = found(e.name, e.price);
+                found(e.name, e.price);
     }
-    if (!exam)
+    if (exam.name.isEmpty())
         throw std::invalid_argument(QStringLiteral("the %1 catalogue holds no exam %2").arg(revenueId, code).toStdString());
-    return *exam;
+    return exam;
 }
 
 QString releasingDepartment(const QString &revenueId)

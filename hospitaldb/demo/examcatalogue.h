@@ -54,6 +54,9 @@ struct CatalogueExam
 {
     QString revenueId, code, name;
     double price = 0;
+    // The laboratory's: the exam's section, and "Y" for always stat, "N" for
+    // never, blank as the clock decides.
+    QString section, stat;
 
     // The catalogue's rate for a room class ("A" to "H"); Null where the
     // department does not price the class.

@@ -71,9 +71,10 @@ TEST(DemoData, LooksLikeAUnitOnAWorkingDay)
     }
 }
 
-// Every exam and unit service the demo requests, releases, reads or charges
-// is one of its catalogue's, under the catalogue's name and, where priced,
-// at the catalogue's rate for the patient's room class.
+// Every exam and service the demo requests, releases, reads or charges is
+// one of its catalogue's (a service: of its section's in the other-revenue
+// file), under the catalogue's name and, where priced, at the catalogue's
+// rate for the patient's room class.
 TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
 {
     TestDatabase t(TestDatabase::Contents::Demo);
@@ -83,8 +84,8 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
         " UNION ALL SELECT 'XR', XrayExamID, XrayExam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoXrayExam"
         " UNION ALL SELECT 'US', UltraExamID, UltraExam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoUltraExam"
         " UNION ALL SELECT RevenueID, ExamID, Exam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoDiagnosticExam"
-        " UNION ALL SELECT 'ZTK', OtherRevenueID, OtherRevenue, RateA, RateB, RateC, RateD, RateE"
-        "   FROM BUILD_FILE.tbCoOtherRevenue WHERE OtherSectionID = 'ZTK'),"
+        " UNION ALL SELECT OtherSectionID, OtherRevenueID, OtherRevenue, RateA, RateB, RateC, RateD, RateE"
+        "   FROM BUILD_FILE.tbCoOtherRevenue),"
         " Written (RevenueID, Code, Name, Amount, Quantity, RoomClass) AS (%1)"
         " SELECT COUNT(*) FROM Written w LEFT JOIN Catalogue c ON c.RevenueID = w.RevenueID AND c.Code = w.Code"
         " WHERE c.Code IS NULL OR (w.Name IS NOT NULL AND w.Name <> c.Name)"
@@ -117,6 +118,23 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
         EXPECT_GT(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(written)).toInteger(), 0) << c.what;
         EXPECT_EQ(t.scalar(catalogue.arg(written)).toInteger(), 0) << c.what;
     }
+}
+
+// A laboratory request carries its exam's section, and is stat or not as
+// the catalogue says where the catalogue decides.
+TEST(DemoData, ALaboratoryRequestHasItsExamsSectionAndStat)
+{
+    TestDatabase t(TestDatabase::Contents::Demo);
+    EXPECT_EQ(t.scalar(QStringLiteral(
+                           "SELECT COUNT(*) FROM STATION.tbNurseLogBook l JOIN BUILD_FILE.tbCoLabExam e ON e.LabExamID = l.ItemID"
+                           " WHERE l.RevenueID = 'LB' AND (l.SectionID IS NOT e.LabSectionID"
+                           "    OR (e.Stat IN ('Y', 'N') AND l.IsStat <> e.Stat))"))
+                  .toInteger(),
+              0);
+    EXPECT_GT(t.scalar(QStringLiteral("SELECT COUNT(*) FROM STATION.tbNurseLogBook l JOIN BUILD_FILE.tbCoLabExam e"
+                                      " ON e.LabExamID = l.ItemID WHERE e.Stat = 'Y' AND l.IsStat = 'Y'"))
+                  .toInteger(),
+              0);
 }
 
 // A medicine or supply is the same item wherever it is written: one name and
