@@ -2,10 +2,13 @@
 // and supplies; the stay histories hold the medicines) for its current
 // in-patients during their stays. Most requests were processed (and
 // examinations mostly have results); some of the latest still wait, a few
-// were cancelled.
+// were cancelled. Each department numbers its requests in the order made.
 #include "chargeitems.h"
 #include "demobuilder.h"
 #include "examcatalogue.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace hospitaldb {
 
@@ -34,7 +37,6 @@ void demo_82_requests(DemoBuilder &b)
     int weights = 0;
     for (const Department &d : departments)
         weights += d.weight;
-    QHash<QString, int> numbers;
     const char *const cancelReasons[] = {"DOCTOR CANCELLED THE ORDER", "DOUBLE ENTRY", "PATIENT REFUSED", "ORDER CHANGED"};
 
     const QStringList &employees = b.list(QStringLiteral("employees"));
@@ -48,6 +50,11 @@ void demo_82_requests(DemoBuilder &b)
         "HospNum", "IDNum", "PatientType", "ItemID", "Amount", "Quantity", "Dosage", "SectionID", "RequestDate",
         "RevenueID", "RequestDoctorCode", "RequestDoctorName", "UserID", "Description", "StationID", "IsStat",
         "RequestNum", "ProcessDate", "ProcessBy", "ResultDate", "ResultBy", "CancelDate", "CancelBy", "Remarks"};
+    const int numberColumn = int(columns.indexOf(QStringLiteral("RequestNum")));
+    // The rows in the order drawn; a department numbers its requests in the
+    // order they were made, once all are drawn.
+    struct Request { ValueList row; const Department *department; QDateTime requested; };
+    std::vector<Request> requests;
     const QDateTime now = b.now();
     for (int row = 0; row < patients.recordCount(); ++row) {
         const QDateTime admitted = patients.value(row, 2).toDateTime();
@@ -102,20 +109,29 @@ void demo_82_requests(DemoBuilder &b)
                     }
                 }
             }
-            const int number = dept->firstNumber ? dept->firstNumber + numbers[revenue]++ : 0;
             const QString user = r.pick(employees);
             // An exam always or never stat is so whoever asks.
             const bool asStat = r.chance(0.1);
             if (stat != u"Y" && stat != u"N")
                 stat = QString::fromLatin1(asStat ? "Y" : "N");
-            b.insert(QStringLiteral("STATION.tbNurseLogBook"), columns,
-                     {patients.value(row, 1), patients.value(row, 0), Value("I"), Value(code), amount, Value(quantity),
-                      Value(), section.isEmpty() ? Value() : Value(section), Value(requested), Value(revenue),
-                      patients.value(row, 3), Value(doctorName), Value(user), Value(name), Value("ZTK"), Value(stat),
-                      number ? Value(QString::number(number)) : Value(), processed, processedBy, result, resultBy,
-                      cancelled, cancelledBy, remarks});
+            requests.push_back(
+                {{patients.value(row, 1), patients.value(row, 0), Value("I"), Value(code), amount, Value(quantity), Value(),
+                  section.isEmpty() ? Value() : Value(section), Value(requested), Value(revenue), patients.value(row, 3),
+                  Value(doctorName), Value(user), Value(name), Value("ZTK"), Value(stat), Value(), processed, processedBy,
+                  result, resultBy, cancelled, cancelledBy, remarks},
+                 dept, requested});
         }
     }
+    std::vector<Request *> byTime;
+    for (Request &q : requests)
+        if (q.department->firstNumber)
+            byTime.push_back(&q);
+    std::stable_sort(byTime.begin(), byTime.end(), [](const Request *a, const Request *c) { return a->requested < c->requested; });
+    QHash<const Department *, int> numbers;
+    for (Request *q : byTime)
+        q->row[numberColumn] = Value(QString::number(q->department->firstNumber + numbers[q->department]++));
+    for (const Request &q : requests)
+        b.insert(QStringLiteral("STATION.tbNurseLogBook"), columns, q.row);
 }
 
 } // namespace hospitaldb

@@ -61,6 +61,10 @@ TEST(DemoData, LooksLikeAUnitOnAWorkingDay)
          "SELECT COUNT(*) FROM STATION.tbCommMasterFile c WHERE c.DeptCode IN ('XR', 'UL', 'CT') AND NOT EXISTS "
          "(SELECT 1 FROM RADIOLOGY.tbXRResult WHERE RequestNum = c.RequestNum UNION ALL SELECT 1 FROM RADIOLOGY.tbULResult "
          "WHERE RequestNum = c.RequestNum UNION ALL SELECT 1 FROM RADIOLOGY.tbCTResult WHERE RequestNum = c.RequestNum)", 0, 0},
+        {"a department's requests numbered out of the order they were made",
+         "SELECT COUNT(*) FROM STATION.tbNurseLogBook a JOIN STATION.tbNurseLogBook b ON b.RevenueID = a.RevenueID"
+         " AND CAST(b.RequestNum AS INTEGER) > CAST(a.RequestNum AS INTEGER) AND b.RequestDate < a.RequestDate"
+         " WHERE a.RevenueID IN ('LB', 'XR', 'US', 'CT', 'HS')", 0, 0},
         {"doubly taken beds", "SELECT COUNT(*) FROM (SELECT p.RoomID FROM PATIENT_DATA.tbPatient p JOIN BUILD_FILE.tbCoRoom r "
                               "ON r.RoomID = p.RoomID WHERE p.DischDate IS NULL GROUP BY p.RoomID HAVING COUNT(*) > MAX(r.Beds))", 0, 0},
     };
