@@ -12,6 +12,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/values/texts.h"
 #include "requestguard.h"
+#include "requeststatustab.h"
 
 namespace {
 
@@ -91,17 +92,22 @@ void frmFinal::cmdNextPatient_Click(int index)
     case 5:
         Open_PostCharges();
         break;
-    case 6:
+    case 6: {
         Get_RequestStatus();
-        if (!mshflexProcessed[1]->textMatrix(1, 1).isEmpty()) {
+        // The request service counts what is pending; the pending list's
+        // first cell says nothing of a list whose first field may be empty.
+        // A count that could not be read (and was reported) sends nothing.
+        const int pending = requestStatusTab->pendingRequestCount();
+        if (pending > 0)
             Dialogs::current().message(
                 QStringLiteral("You can`t send discharge order at this time.There are still pending requests."), kMessage,
                 Dialogs::Icon::Information);
+        if (pending != 0)
             break;
-        }
         Show_DischargeOrder();
         refreshPatientRecord();
         break;
+    }
     case 7:
         Open_CashAssessment();
         break;

@@ -139,6 +139,8 @@ public:
     void setBoxText(const QString &box, const QString &text) override;
     // Steps 2 to 5 of the request guard (the caller has tested the right).
     RequestVerdict requestVerdict(const QString &departmentCode) override;
+    RequestVerdict requestVerdictWithoutCashBasis(const QString &departmentCode) override;
+    QProgressBar *progressMeter() const override { return ProgressBarMeter; }
     // The header boxes, the account number and the patient list's option.
     ChartPatient chartPatient() const override;
 
@@ -219,7 +221,7 @@ private:
     void offerUnsentLines();
     void refreshPatientRecord();
     // Guard steps 2 to 5 for one department row.
-    RequestVerdict guardRecord(const GuardDepartment &department);
+    RequestVerdict guardRecord(const GuardDepartment &department, bool cashBasisTest = true);
     bool isAccountClosed();
     bool openSupplyRequest();
     // The admission's current diet name; empty without a row or a name.

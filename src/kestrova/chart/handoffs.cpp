@@ -4,7 +4,7 @@
 // something, says that it is not available yet.
 //
 //   examination orders ... Load_ExamCatalogues, Unload_DepartmentPickers, Submit_Requests,
-//                          Show_ReprintLabForm (built); Get_RequestStatus
+//                          Show_ReprintLabForm, Get_RequestStatus (all built)
 //   results .............. Get_XrayResults
 //   nursing records ...... Get_VitalSigns, Get_NursesNotes, Get_PatientProfile,
 //                          Get_ConfinementHistory, Get_ORRooms, Reset_ORScheduleEntry,

@@ -109,6 +109,17 @@ bool frmFinal::Check_RequestAllowed(const QString &departmentCode, const QString
     return requestVerdict(departmentCode) == RequestVerdict::Allowed;
 }
 
+RequestVerdict frmFinal::requestVerdictWithoutCashBasis(const QString &departmentCode)
+{
+    if (const GuardDepartment *department = guardDepartment(departmentCode))
+        return guardRecord(*department, false);
+    // Nothing is ordered from such a line: only its clearance and the
+    // account are tested, under no name.
+    GuardDepartment nameless;
+    nameless.code = values::trimBlanks(departmentCode);
+    return guardRecord(nameless, false);
+}
+
 RequestVerdict frmFinal::requestVerdict(const QString &departmentCode)
 {
     const GuardDepartment *department = guardDepartment(departmentCode);
@@ -151,7 +162,7 @@ bool frmFinal::isAccountClosed()
     return (m_inPatient ? ps.Admission.BillingDate : ps.PatientClass.clsOutPatient.BillingDate).isValid();
 }
 
-RequestVerdict frmFinal::guardRecord(const GuardDepartment &department)
+RequestVerdict frmFinal::guardRecord(const GuardDepartment &department, bool cashBasisTest)
 {
     refreshPatientRecord();
     if (m_ws.Is_DepartmentCleared(txtId->text(), department.code)) {
@@ -162,6 +173,8 @@ RequestVerdict frmFinal::guardRecord(const GuardDepartment &department)
         Dialogs::current().message(requestguard::kClosedMessage, kMessage, Dialogs::Icon::Exclamation);
         return RequestVerdict::AccountClosed;
     }
+    if (!cashBasisTest)
+        return RequestVerdict::Allowed;
     bool onCashBasis = false;
     switch (department.cashBasis) {
     case CashBasis::None:

@@ -1,7 +1,7 @@
 #include "requeststatustab.h"
 
 #include "frmfinal.h"
-#include "kestrova/shell/mdidrmenu.h"
+#include "kestrova/orders/requeststatuspage.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
@@ -29,11 +29,6 @@ const char *const kLinkCaptions[] = {
     "List of Medicines Posted", "List of Supplies Posted", "List of Processed Request",
 };
 
-const char *const kListCaptions[] = {
-    "", "ITEM DESCRIPTION", "QTY", "DEPT", "REQUEST DATE/TIME", "Code", "REQUESTED BY",
-    "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME", "RESULT BY", "REMARKS",
-};
-
 } // namespace
 
 QColor RequestStatusTab::linkColor() { return forms::bgrColor(0x00C00000); }
@@ -53,47 +48,32 @@ RequestStatusTab::RequestStatusTab(frmFinal &chart)
         if (index == 1)
             this->chart().Close_Chart();
         else
-            mdiDRMenu::notAvailableYet(QStringLiteral("Refreshing the request lists"));
+            Get_RequestStatus();
     });
 }
 
 void RequestStatusTab::buildLists()
 {
-    struct Place { int left, top, width, height; const char *heading; int headingLeft, headingTop, headingWidth, headingHeight; };
-    const Place places[] = {
-        {60, 660, 5955, 2415, "List of Processed Requests", 60, 360, 3195, 315},
-        {6060, 660, 5715, 2415, "List of Pending Requests", 6060, 360, 2895, 315},
-        {60, 3480, 5955, 2415, "List of Exams with Results", 60, 3120, 2985, 285},
+    // First, so the headings, links and buttons lie above it.
+    statusLists = new RequestStatusPage(ws(), chart(), this);
+    statusLists->move(0, 0);
+    struct Heading { int left, top, width, height; const char *text; };
+    const Heading headings[] = {
+        {60, 360, 3195, 315, "List of Processed Requests"},
+        {6060, 360, 2895, 315, "List of Pending Requests"},
+        {60, 3120, 2985, 285, "List of Exams with Results"},
     };
     for (int i = 0; i < 3; ++i) {
-        const Place &p = places[i];
-        heading(this, QStringLiteral("imgRequest(%1)").arg(i + 1), QString::fromLatin1(p.heading), p.headingLeft,
-                p.headingTop, p.headingWidth, p.headingHeight);
-        auto *grid = chart().mshflexProcessed.add(i, new FlexGrid(this));
-        forms::placeTwips(grid, p.left, p.top, p.width, p.height);
+        const Heading &h = headings[i];
+        heading(this, QStringLiteral("imgRequest(%1)").arg(i + 1), QString::fromLatin1(h.text), h.left, h.top, h.width,
+                h.height);
+        chart().mshflexProcessed.add(i, statusLists->mshflexProcessed[i]);
     }
-    addNotAvailableNote(QStringLiteral("Loading the request lists"), 6060, 3120, 1680, 2220);
-    Get_RequestStatus();
 }
 
-void RequestStatusTab::Get_RequestStatus()
-{
-    for (int i = 0; i < 3; ++i) {
-        FlexGrid *grid = chart().mshflexProcessed[i];
-        grid->clear();
-        grid->setRows(2);
-        grid->setCols(i == 1 ? 13 : 12);
-        grid->setFixedRows(1);
-        grid->setFixedCols(1);
-        const int w = forms::widthTwips(grid);
-        const int widths[] = {1, 3000, w / 13, w / 13, 2000, w / 13, w / 5, 2000, w / 5, 2000, w / 5, i == 1 ? 1000 : 3000};
-        for (int col = 0; col < 12; ++col) {
-            grid->setTextMatrix(0, col, QString::fromLatin1(kListCaptions[col]));
-            grid->setColWidth(col, widths[col]);
-        }
-        grid->setEnabled(false);
-    }
-}
+void RequestStatusTab::Get_RequestStatus() { statusLists->reload(); }
+
+int RequestStatusTab::pendingRequestCount() { return statusLists->pendingRequestCount(); }
 
 void RequestStatusTab::buildLinks()
 {

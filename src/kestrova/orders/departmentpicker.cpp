@@ -1,16 +1,24 @@
 #include "departmentpicker.h"
 
 #include "cataloguelist.h"
+#include "examamount.h"
+#include "frmremarks.h"
 #include "sendrequestspage.h"
 
+#include "components/componenterror.h"
 #include "kestrova/shell/workstation.h"
+#include "platform/data/databaseerror.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
+#include "platform/values/texts.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
 DepartmentPicker::DepartmentPicker(Workstation &ws, const Design &design)
-    : m_ws(ws), m_departmentCode(QString::fromUtf8(design.departmentCode))
+    : m_ws(ws), m_departmentCode(QString::fromUtf8(design.departmentCode)), m_priced(design.priced)
 {
     setObjectName(QString::fromUtf8(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
@@ -36,10 +44,124 @@ DepartmentPicker::DepartmentPicker(Workstation &ws, const Design &design)
     m_departmentBox->hide();
 
     connect(m_exit, &QPushButton::clicked, this, &DepartmentPicker::exitPicker);
+    connect(m_list, &CheckList::lineClicked, this, [this](int, bool) { lstList_Click(); });
+}
+
+void DepartmentPicker::closeEvent(QCloseEvent *event)
+{
+    if (isUnloading()) {
+        Form::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    exitPicker();
+}
+
+void DepartmentPicker::lstList_Click()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || !m_orders)
+        return;
+    const CatalogueLine line = m_list->line(row);
+    ListLine = line.text;
+    Is_ListLineOrdered();
+    if (!m_list->isChecked(row)) {
+        Remove_ListOrderLine();
+        return;
+    }
+    // Its order line is there already: the tick stands for it.
+    if (LineInOrderList)
+        return;
+    QString failure;
+    try {
+        pick(line);
+        return;
+    } catch (const DatabaseError &e) {
+        failure = e.description();
+    } catch (const ComponentError &e) {
+        failure = e.description();
+    }
+    Dialogs::current().message(QStringLiteral("Error While Requesting Exam  ") + failure);
+    takeTickBack();
+}
+
+void DepartmentPicker::pick(const CatalogueLine &line)
+{
+    const QString admission = m_orders->chart().admissionNumber();
+    if (m_ws.Check_ExamPending(admission, line.code, m_departmentCode)
+        || m_ws.Check_ExamPostedToday(admission, line.code, m_departmentCode)) {
+        takeTickBack();
+        return;
+    }
+    if (!askRemarks(m_ws, admission, QString(), this)) {
+        takeTickBack();
+        return;
+    }
+    if (m_priced)
+        Get_ExamAmount(m_ws, line.department, line.code);
+
+    const RemarksResultRecord &answers = m_ws.RemarksResult;
+    OrderLine order;
+    order.dept = line.department;
+    order.code = line.code;
+    order.description = line.description;
+    order.qty = QStringLiteral("1");
+    order.amount = m_priced ? m_ws.ExamAmount : QString();
+    order.stat = m_priced ? answers.RemarksStat : QString();
+    order.remarks = answers.RemarksText;
+    order.list = m_list->objectName();
+    order.string = ListLine;
+    order.index = QString::number(m_list->locate(m_list->currentRow(), ListLine));
+    order.specimen = answers.SpecimenCode;
+    order.transplant = answers.TransplantCode;
+    order.dialysis = answers.DialysisCode;
+    order.amPickUp = answers.AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    m_orders->Add_OrderLine(order);
+}
+
+void DepartmentPicker::takeTickBack()
+{
+    const int at = m_list->locate(m_list->currentRow(), ListLine);
+    if (at < 0 || !m_list->isChecked(at))
+        return;
+    m_list->giveBack(at, ListLine);
+    m_list->update();
+}
+
+void DepartmentPicker::Is_ListLineOrdered()
+{
+    LineInOrderList = false;
+    const FlexGrid &orders = *m_orders->mshflexOrders;
+    for (int row = 1; row < orders.rows(); ++row)
+        if (orders.textMatrix(row, ordergrid::STRING) == ListLine) {
+            LineInOrderList = true;
+            return;
+        }
+}
+
+void DepartmentPicker::Remove_ListOrderLine()
+{
+    FlexGrid &orders = *m_orders->mshflexOrders;
+    for (int row = 1; row < orders.rows(); ++row)
+        if (orders.textMatrix(row, ordergrid::STRING) == ListLine) {
+            ordergrid::removeRow(orders, row);
+            return;
+        }
 }
 
 void DepartmentPicker::exitPicker()
 {
+    if (m_orders) {
+        CatalogueList &others = *m_orders->lstListOthers;
+        const QString box = m_departmentBox->text();
+        const QString wanted = values::trimBlanks(box);
+        const int lines = others.count();
+        for (int at = 0; at < lines && at < others.count(); ++at)
+            if (values::trimBlanks(others.text(at)) == wanted) {
+                others.giveBack(at, box);
+                others.update();
+            }
+    }
     hide();
 }
 
@@ -83,7 +205,7 @@ frmRTfile::frmRTfile(Workstation &ws)
 frmAudio::frmAudio(Workstation &ws)
     : DepartmentPicker(ws, {"frmAudio", "Audiometry Examinations", "lstListAudio", "cmdAUexit", "txtAUDept", "AU",
                             {3000, 1590, 4845, 7110}, {60, 60, 4755, 6540}, {3660, 6660, 1155, 435},
-                            {240, 6600, 2055, 315}})
+                            {240, 6600, 2055, 315}, false})
 {
     lstListAudio = list();
     cmdAUexit = exitButton();
@@ -113,29 +235,47 @@ frmHeart::frmHeart(Workstation &ws)
 namespace {
 
 template <class Picker>
-CatalogueList *pickerList(Workstation &ws, SendRequestsPage &orders)
+DepartmentPicker *pickerWindow(Workstation &ws, SendRequestsPage &orders)
 {
     Picker &picker = ws.forms().get<Picker>(ws);
     picker.setOrders(&orders);
-    return picker.list();
+    return &picker;
 }
+
+struct PickerKind
+{
+    const char *list, *department;
+    DepartmentPicker *(*window)(Workstation &, SendRequestsPage &);
+};
+const PickerKind kPickers[] = {
+    {"lstListPT", "PT", pickerWindow<frmPTFile>},       {"lstListCT", "CT", pickerWindow<frmCTfile>},
+    {"lstListRTS", "PA", pickerWindow<frmRTfile>},      {"lstListAudio", "AU", pickerWindow<frmAudio>},
+    {"lstListNuclear", "NU", pickerWindow<frmNuclear>}, {"lstListHS", "HS", pickerWindow<frmHeart>},
+};
 
 } // namespace
 
 CatalogueList *departmentPickerList(Workstation &ws, SendRequestsPage &orders, const QString &listName)
 {
-    if (listName == u"lstListPT")
-        return pickerList<frmPTFile>(ws, orders);
-    if (listName == u"lstListCT")
-        return pickerList<frmCTfile>(ws, orders);
-    if (listName == u"lstListRTS")
-        return pickerList<frmRTfile>(ws, orders);
-    if (listName == u"lstListAudio")
-        return pickerList<frmAudio>(ws, orders);
-    if (listName == u"lstListNuclear")
-        return pickerList<frmNuclear>(ws, orders);
-    if (listName == u"lstListHS")
-        return pickerList<frmHeart>(ws, orders);
+    for (const PickerKind &kind : kPickers)
+        if (listName == QLatin1String(kind.list))
+            return kind.window(ws, orders)->list();
+    return nullptr;
+}
+
+bool isDepartmentPickerCode(const QString &departmentCode)
+{
+    for (const PickerKind &kind : kPickers)
+        if (departmentCode == QLatin1String(kind.department))
+            return true;
+    return false;
+}
+
+DepartmentPicker *departmentPicker(Workstation &ws, SendRequestsPage &orders, const QString &departmentCode)
+{
+    for (const PickerKind &kind : kPickers)
+        if (departmentCode == QLatin1String(kind.department))
+            return kind.window(ws, orders);
     return nullptr;
 }
 

@@ -1,10 +1,12 @@
 // What the order area reads of the chart that holds it: the admission
 // number and the rest of the chart's header, the chart's request guard, its
-// request-status lists and its one closing routine. The chart window
-// implements it; a test stands in with its own.
+// request-status lists and progress meter, and its one closing routine. The
+// chart window implements it; a test stands in with its own.
 #pragma once
 
 #include <QString>
+
+class QProgressBar;
 
 // How the request guard ended. A list line keeps the tick the click left
 // after the closed-account refusal, and gives it back after any other.
@@ -38,8 +40,20 @@ public:
     // itself: it refreshes the patient's record, then refuses a department
     // that has cleared the patient, a closed account, or (in-patients) cash
     // basis for the department, each with its own message, and says which
-    // refusal it was. A failing database or component call raises.
+    // refusal it was. A department the guard does not know is refused. A
+    // failing database or component call raises.
     virtual RequestVerdict requestVerdict(const QString &departmentCode) = 0;
+    // The same guard without its cash-basis test, for a click that takes a
+    // tick away from the other-departments list or a line that opens no
+    // window; a code the guard does not know is tested under an empty
+    // department name. A host without the distinction runs the whole guard.
+    virtual RequestVerdict requestVerdictWithoutCashBasis(const QString &departmentCode)
+    {
+        return requestVerdict(departmentCode);
+    }
+
+    // The chart's meter "Loading Patient Records"; nullptr without one.
+    virtual QProgressBar *progressMeter() const { return nullptr; }
 
     virtual ChartPatient chartPatient() const = 0;
 

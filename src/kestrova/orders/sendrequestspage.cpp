@@ -65,6 +65,7 @@ SendRequestsPage::SendRequestsPage(Workstation &ws, OrderHost &chart, QWidget *p
     for (const ChartList &kind : m_chartLists)
         connect(kind.list, &CheckList::lineClicked, this,
                 [this, &kind](int row, bool ticked) { listClicked(kind, row, ticked); });
+    connect(lstListOthers, &CheckList::lineClicked, this, &SendRequestsPage::lstListOthers_Click);
     connect(mshflexOrders, &FlexGrid::doubleClicked, this, &SendRequestsPage::removeCurrentOrderLine);
     connect(cmdDelete, &QPushButton::clicked, this, &SendRequestsPage::removeCurrentOrderLine);
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_chart.Close_Chart(); });

@@ -68,6 +68,13 @@ public:
     // Places one line by the append rule (blank row 1 first, else a new last row).
     int Add_OrderLine(const OrderLine &line) { return ordergrid::append(*mshflexOrders, line); }
 
+    // The Click of the other-departments list: after the right and the
+    // request guard, a ticked line opens its department's picker (PT, CT,
+    // PA, AU, NU, HS) or request entry (MI, WC); see otherdepartments.cpp.
+    void lstListOthers_Click(int row, bool ticked);
+    // Request entry for MI and WC, modal, with its caption and department.
+    void Show_RequestEntry(const QString &caption, const QString &departmentCode);
+
     // The removal of the grid's current line (double-click, cmdDelete): its
     // list line unticked, its profile rows dropped, the row gone (the only
     // row blanked).

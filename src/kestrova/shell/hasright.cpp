@@ -22,13 +22,17 @@ QStringList userRightsParts(const QString &rights)
     return parts;
 }
 
-bool Has_Right(const Workstation &ws, const QString &UserRightCode)
+bool employeeHasRight(Connection &connection, const QString &employeeCode, const QString &rightCode)
 {
-    const QString employee = values::trimBlanks(ws.CurrentUser().EmployeeCode());
-    const QString code = values::trimBlanks(UserRightCode);
-    const QStringList parts = userRightsParts(readUserRights(ws.connection(), employee));
+    const QString code = values::trimBlanks(rightCode);
+    const QStringList parts = userRightsParts(readUserRights(connection, values::trimBlanks(employeeCode)));
     for (const QString &part : parts)
         if (values::trimBlanks(part) == code)
             return true;
     return false;
+}
+
+bool Has_Right(const Workstation &ws, const QString &UserRightCode)
+{
+    return employeeHasRight(ws.connection(), ws.CurrentUser().EmployeeCode(), UserRightCode);
 }

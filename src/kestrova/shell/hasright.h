@@ -19,6 +19,10 @@ class Workstation;
 
 bool Has_Right(const Workstation &ws, const QString &UserRightCode);
 
+// The same answer for another employee, such as the one who signed in to
+// confirm a transaction.
+bool employeeHasRight(Connection &connection, const QString &employeeCode, const QString &rightCode);
+
 // The rights text of an employee: column EmployeeRights of the first row
 // of STATION..tbNurseUserRights for the code; empty without a row or for a
 // Null.

@@ -23,6 +23,7 @@ struct StubChart : OrderHost
 {
     QString idNum = QStringLiteral("260400");
     RequestVerdict verdict = RequestVerdict::Allowed;
+    RequestVerdict verdictWithoutCashBasis = RequestVerdict::Allowed;
     QStringList asked; // the departments the guard was asked for
     int closed = 0;
 
@@ -41,6 +42,11 @@ struct StubChart : OrderHost
     {
         asked << department;
         return verdict;
+    }
+    RequestVerdict requestVerdictWithoutCashBasis(const QString &department) override
+    {
+        asked << department + QStringLiteral(" without cash basis");
+        return verdictWithoutCashBasis;
     }
     void Close_Chart() override { ++closed; }
 };
