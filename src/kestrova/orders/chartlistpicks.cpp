@@ -8,13 +8,12 @@
 
 #include "cataloguelist.h"
 #include "examamount.h"
+#include "failuretext.h"
 #include "frmremarks.h"
 #include "laboratoryprofiles.h"
 
-#include "components/componenterror.h"
 #include "kestrova/shell/hasright.h"
 #include "kestrova/shell/workstation.h"
-#include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 
@@ -29,8 +28,7 @@ void SendRequestsPage::listClicked(const ChartList &kind, int row, bool ticked)
     CatalogueList &list = *kind.list;
     const CatalogueLine line = list.line(row);
     PickedListLine = line.text;
-    QString failure;
-    try {
+    const QString failure = failureOf([&] {
         if (!Has_Right(m_ws, QStringLiteral("1"))) {
             Dialogs::current().message(kind.rightRefusal, kTitle, Dialogs::Icon::Information);
             refuseClick(list, kind.listName, ticked);
@@ -49,12 +47,9 @@ void SendRequestsPage::listClicked(const ChartList &kind, int row, bool ticked)
             pick(kind, line);
         else
             untick(kind, line);
+    });
+    if (failure.isEmpty())
         return;
-    } catch (const DatabaseError &e) {
-        failure = e.description();
-    } catch (const ComponentError &e) {
-        failure = e.description();
-    }
     Dialogs::current().message(QStringLiteral("Error While Requesting Exam  ") + failure);
     refuseClick(list, kind.listName, ticked);
 }
@@ -133,6 +128,14 @@ void SendRequestsPage::pick(const ChartList &kind, const CatalogueLine &line)
         throw;
     }
 
+    OrderLine order = pickedOrderLine(line, kind.listName, list.locate(list.currentRow(), PickedListLine));
+    if (!kind.laboratory)
+        order.section.clear();
+    Add_OrderLine(order);
+}
+
+OrderLine SendRequestsPage::pickedOrderLine(const CatalogueLine &line, const QString &listName, int index) const
+{
     const RemarksResultRecord &answers = m_ws.RemarksResult;
     OrderLine order;
     order.dept = line.department;
@@ -140,17 +143,17 @@ void SendRequestsPage::pick(const ChartList &kind, const CatalogueLine &line)
     order.description = line.description;
     order.qty = QStringLiteral("1");
     order.amount = m_ws.ExamAmount;
-    order.section = kind.laboratory ? line.section : QString();
+    order.section = line.section;
     order.stat = answers.RemarksStat;
     order.remarks = answers.RemarksText;
-    order.list = kind.listName;
-    order.string = PickedListLine;
-    order.index = QString::number(list.locate(list.currentRow(), PickedListLine));
+    order.list = listName;
+    order.string = line.text;
+    order.index = QString::number(index);
     order.specimen = answers.SpecimenCode;
     order.transplant = answers.TransplantCode;
     order.dialysis = answers.DialysisCode;
     order.amPickUp = answers.AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
-    Add_OrderLine(order);
+    return order;
 }
 
 bool SendRequestsPage::passesProfileRules(bool &profileRowsAdded)

@@ -2,12 +2,11 @@
 
 #include "cataloguelist.h"
 #include "examamount.h"
+#include "failuretext.h"
 #include "frmremarks.h"
 #include "sendrequestspage.h"
 
-#include "components/componenterror.h"
 #include "kestrova/shell/workstation.h"
-#include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
@@ -72,15 +71,9 @@ void DepartmentPicker::lstList_Click()
     // Its order line is there already: the tick stands for it.
     if (LineInOrderList)
         return;
-    QString failure;
-    try {
-        pick(line);
+    const QString failure = failureOf([&] { pick(line); });
+    if (failure.isEmpty())
         return;
-    } catch (const DatabaseError &e) {
-        failure = e.description();
-    } catch (const ComponentError &e) {
-        failure = e.description();
-    }
     Dialogs::current().message(QStringLiteral("Error While Requesting Exam  ") + failure);
     takeTickBack();
 }
@@ -100,22 +93,11 @@ void DepartmentPicker::pick(const CatalogueLine &line)
     if (m_priced)
         Get_ExamAmount(m_ws, line.department, line.code);
 
-    const RemarksResultRecord &answers = m_ws.RemarksResult;
-    OrderLine order;
-    order.dept = line.department;
-    order.code = line.code;
-    order.description = line.description;
-    order.qty = QStringLiteral("1");
-    order.amount = m_priced ? m_ws.ExamAmount : QString();
-    order.stat = m_priced ? answers.RemarksStat : QString();
-    order.remarks = answers.RemarksText;
-    order.list = m_list->objectName();
-    order.string = ListLine;
-    order.index = QString::number(m_list->locate(m_list->currentRow(), ListLine));
-    order.specimen = answers.SpecimenCode;
-    order.transplant = answers.TransplantCode;
-    order.dialysis = answers.DialysisCode;
-    order.amPickUp = answers.AMPickUp ? QStringLiteral("1") : QStringLiteral("0");
+    OrderLine order = m_orders->pickedOrderLine(line, m_list->objectName(), m_list->locate(m_list->currentRow(), ListLine));
+    if (!m_priced) {
+        order.amount.clear();
+        order.stat.clear();
+    }
     m_orders->Add_OrderLine(order);
 }
 

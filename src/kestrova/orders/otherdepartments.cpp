@@ -14,12 +14,11 @@
 
 #include "cataloguelist.h"
 #include "departmentpicker.h"
+#include "failuretext.h"
 
-#include "components/componenterror.h"
 #include "kestrova/shell/hasright.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/workstation.h"
-#include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/textbox.h"
 
@@ -56,8 +55,7 @@ void SendRequestsPage::lstListOthers_Click(int row, bool)
         list.update();
     };
 
-    QString failure;
-    try {
+    const QString failure = failureOf([&] {
         if (!Has_Right(m_ws, QStringLiteral("1"))) {
             Dialogs::current().message(QStringLiteral("Sorry you don't have access right to Request Exams!"), kTitle,
                                        Dialogs::Icon::Information);
@@ -88,12 +86,9 @@ void SendRequestsPage::lstListOthers_Click(int row, bool)
             Show_RequestEntry(entryCaption, code);
             takeTickBack();
         }
+    });
+    if (failure.isEmpty())
         return;
-    } catch (const DatabaseError &e) {
-        failure = e.description();
-    } catch (const ComponentError &e) {
-        failure = e.description();
-    }
     Dialogs::current().message(QStringLiteral("Error While Requesting Exam  ") + failure);
     takeTickBack();
 }

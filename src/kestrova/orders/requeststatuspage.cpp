@@ -1,13 +1,12 @@
 #include "requeststatuspage.h"
 
+#include "failuretext.h"
 #include "orderhost.h"
 
-#include "components/componenterror.h"
 #include "kestrova/shell/frmtransaction_uservalidation.h"
 #include "kestrova/shell/hasright.h"
 #include "kestrova/shell/workstation.h"
 #include "platform/data/connection.h"
-#include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/twips.h"
@@ -16,7 +15,6 @@
 
 #include <QProgressBar>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -45,20 +43,6 @@ QString stamp(const Value &value)
 {
     const QDateTime at = value.toDateTime();
     return at.isValid() ? values::formatDateTime(at, values::DateForm::DateTimeAmPm) : QString();
-}
-
-// Runs work; a failing database or component call comes back as its
-// description, empty when all went well.
-QString failureOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const DatabaseError &e) {
-        return e.description();
-    } catch (const ComponentError &e) {
-        return e.description();
-    }
-    return {};
 }
 
 } // namespace

@@ -67,6 +67,9 @@ public:
     QList<OrderLine> orderLines() const { return ordergrid::lines(*mshflexOrders); }
     // Places one line by the append rule (blank row 1 first, else a new last row).
     int Add_OrderLine(const OrderLine &line) { return ordergrid::append(*mshflexOrders, line); }
+    // The order line of a list line just picked: its fields, quantity 1,
+    // ExamAmount and the remarks answers, tied to the list line at index.
+    OrderLine pickedOrderLine(const CatalogueLine &line, const QString &listName, int index) const;
 
     // The Click of the other-departments list: after the right and the
     // request guard, a ticked line opens its department's picker (PT, CT,

@@ -144,3 +144,35 @@ void expectRemarksEnter(ScriptedDialogs &dialogs)
 {
     dialogs.expectModal<frmRemarks>([](frmRemarks &w) { w.Command1->click(); });
 }
+
+ScriptedOrderTab::ScriptedOrderTab(ScriptedDialogs &d, const QDateTime &now) : dialogs(d)
+{
+    database().clock().setFixed(now);
+}
+
+void ScriptedOrderTab::logBook(const QString &code, const QString &department, const QDateTime &requested,
+                               const QDateTime &processed)
+{
+    database().insert(QStringLiteral("STATION.tbNurseLogBook"),
+                      {{"IDNum", Value(chart.idNum)}, {"ItemID", Value(code)}, {"RevenueID", Value(department)},
+                       {"RequestDate", Value(requested)}, {"ProcessDate", processed.isValid() ? Value(processed) : Value()}});
+}
+
+void ScriptedOrderTab::order(CatalogueList &list, const QString &code)
+{
+    expectRemarksEnter(dialogs);
+    click(list, code);
+    dialogs.verifyAllShown();
+}
+
+QString pendingMessage(const QDateTime &requested)
+{
+    return QStringLiteral("The same exam had been requested at...") + Value(requested).toString()
+           + QStringLiteral("   and it is Pending...");
+}
+
+QString processedTodayMessage(const QDateTime &processed)
+{
+    return QStringLiteral("This Request has been PROCCESSED TODAY AT ") + Value(processed).toString()
+           + QStringLiteral("! Do you wish to REPEAT it ?");
+}

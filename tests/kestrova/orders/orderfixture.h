@@ -106,6 +106,26 @@ public:
 // Expects the remarks dialog and answers it with Enter as it opened.
 void expectRemarksEnter(ScriptedDialogs &dialogs);
 
+// The two refusals of the shared checks: a pending request of the exam, and
+// the question whether to repeat one processed today.
+QString pendingMessage(const QDateTime &requested);
+QString processedTodayMessage(const QDateTime &processed);
+
+// An order tab on a server clock stopped at `now`, whose nurse answers
+// through the test's dialogs.
+struct ScriptedOrderTab : OrderTab
+{
+    ScriptedDialogs &dialogs;
+
+    ScriptedOrderTab(ScriptedDialogs &d, const QDateTime &now);
+
+    // A request of the exam already in the log book.
+    void logBook(const QString &code, const QString &department, const QDateTime &requested,
+                 const QDateTime &processed = {});
+    // A tick that passes every check and the remarks dialog.
+    void order(CatalogueList &list, const QString &code);
+};
+
 // A message a test expects (no title: the program's).
 inline ScriptedDialogs::ExpectedMessage shown(const QString &text, const QString &title, Dialogs::Icon icon,
                                               Dialogs::Answer answer = Dialogs::Answer::Ok)

@@ -25,13 +25,10 @@ using values::makeDateTime;
 const QString kTitle = QStringLiteral("Message");
 const QDateTime kNow = makeDateTime(2026, 12, 30, 10, 0, 0);
 
-struct Pick : OrderTab
+struct Pick : ScriptedOrderTab
 {
-    ScriptedDialogs &dialogs;
-
-    explicit Pick(ScriptedDialogs &d) : dialogs(d)
+    explicit Pick(ScriptedDialogs &d) : ScriptedOrderTab(d, kNow)
     {
-        database().clock().setFixed(kNow);
         catalogue.lab("CBC", "COMPLETE BLOOD COUNT", "HEM", 350);
         catalogue.specimen(QStringLiteral("CBC"), QStringLiteral("01"), Value("WHOLE BLOOD (EDTA)"));
         catalogue.lab("CHOL", "TOTAL CHOLESTEROL", "CHM", 250);
@@ -49,29 +46,12 @@ struct Pick : OrderTab
     CatalogueList &xray() { return *page.lstListXray; }
     CatalogueList &ultra() { return *page.lstListUltra; }
 
-    // A request of the exam already in the log book.
-    void logBook(const QString &code, const QString &department, const QDateTime &requested, const QDateTime &processed = {})
-    {
-        database().insert(QStringLiteral("STATION.tbNurseLogBook"),
-                          {{"IDNum", Value(chart.idNum)}, {"ItemID", Value(code)}, {"RevenueID", Value(department)},
-                           {"RequestDate", Value(requested)}, {"ProcessDate", processed.isValid() ? Value(processed) : Value()}});
-    }
-    // A tick that passes every check and the remarks dialog.
-    void order(CatalogueList &list, const QString &code)
-    {
-        expectRemarksEnter(dialogs);
-        click(list, code);
-        dialogs.verifyAllShown();
-    }
 };
 
 TEST(Picks, EveryWayATickEnds)
 {
-    const QString pending = QStringLiteral("The same exam had been requested at...")
-                            + Value(makeDateTime(2026, 12, 29, 21, 40, 0)).toString() + QStringLiteral("   and it is Pending...");
-    const QString processed = QStringLiteral("This Request has been PROCCESSED TODAY AT ")
-                              + Value(makeDateTime(2026, 12, 30, 7, 15, 0)).toString()
-                              + QStringLiteral("! Do you wish to REPEAT it ?");
+    const QString pending = pendingMessage(makeDateTime(2026, 12, 29, 21, 40, 0));
+    const QString processed = processedTodayMessage(makeDateTime(2026, 12, 30, 7, 15, 0));
     using Message = ScriptedDialogs::ExpectedMessage;
     const struct
     {

@@ -1,0 +1,15 @@
+// The text of a failure the nurse is told of: a database or component call
+// that fails during a click ends the click, and its description follows
+// the "Error While ..." of the action.
+//
+//     const QString failure = failureOf([&] { pick(line); });
+//     if (!failure.isEmpty())
+//         Dialogs::current().message("Error While Requesting Exam  " + failure);
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Runs work; the description of the DatabaseError or ComponentError that
+// ended it, empty when it ran to its end. Anything else passes on.
+QString failureOf(const std::function<void()> &work);
