@@ -52,10 +52,7 @@ const DepartmentCharging kDepartmentCharging[] = {
 // The request right of whoever signed, not of the user logged in.
 bool mayRequest(Connection &connection, const QString &userId)
 {
-    for (const QString &part : userRightsParts(readUserRights(connection, values::trimBlanks(userId))))
-        if (values::trimBlanks(part) == u"1")
-            return true;
-    return false;
+    return employeeHasRight(connection, userId, QStringLiteral("1"));
 }
 
 } // namespace
