@@ -75,7 +75,8 @@ public:
     // request guard, a ticked line opens its department's picker (PT, CT,
     // PA, AU, NU, HS) or request entry (MI, WC); see otherdepartments.cpp.
     void lstListOthers_Click(int row, bool ticked);
-    // Request entry for MI and WC, modal, with its caption and department.
+    // Request entry for MI and WC, modal, with its caption and department;
+    // until request entry is built it says that it is not available yet.
     void Show_RequestEntry(const QString &caption, const QString &departmentCode);
 
     // The removal of the grid's current line (double-click, cmdDelete): its
