@@ -167,6 +167,23 @@ TEST(ChartDischargeGate, AskTheRequestServiceWhetherRequestsArePending)
     }
 }
 
+TEST(ChartRequestStatus, RefreshShowsARequestMadeSinceTheLoad)
+{
+    ScriptedDialogs dialogs;
+    ChartFixture f;
+    frmFinal &chart = f.openInPatient(frmFinal::kRequestStatus);
+    FlexGrid &pending = *chart.mshflexProcessed[RequestStatusPage::kPending];
+    EXPECT_FALSE(pending.isEnabled());
+    f.database().insert(QStringLiteral("STATION.tbNurseLogBook"),
+                        {{"IDNum", Value(ChartFixture::kInIdNum)}, {"ItemID", Value("CBC")}, {"RevenueID", Value("LB")},
+                         {"Description", Value("COMPLETE BLOOD COUNT")}, {"StationID", Value("ZTK")},
+                         {"RequestDate", Value(makeDateTime(2026, 12, 30, 8, 0))}});
+    testui::click(testui::control<QPushButton>(&chart, QStringLiteral("cmdView(0)")));
+    EXPECT_TRUE(pending.isEnabled());
+    EXPECT_EQ(pending.textMatrix(1, 1), "COMPLETE BLOOD COUNT");
+    f.ws().forms().unloadAll();
+}
+
 void signIn(frmTransaction_UserValidation &w, const QString &user)
 {
     testui::showActive(w);
