@@ -16,6 +16,7 @@
 #include "kestrova/shell/reportconnection.h"
 #include "kestrova/shell/reportservice.h"
 #include "kestrova/shell/testworkstation.h"
+#include "demochart.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
@@ -45,23 +46,14 @@ TEST(ChartSave, ANurseTicksSavesSignsAndGetsTheLaboratoryRequestForm)
                                                   reportServiceSetup(ws, main.mdiArea, QStringLiteral(KESTROVA_REPORTS_DIR))));
 
     // An in-patient the laboratory and x-ray may charge, without these exams waiting.
-    const Recordset patient = t.db().execute(QStringLiteral(
-        "SELECT p.HospNum, p.IDNum, r.RoomClassID FROM PATIENT_DATA.tbPatient p"
-        "  JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'"
-        " WHERE p.DischDate IS NULL AND p.BillingDate IS NULL AND p.OkeyLab = 1 AND p.OkeyXray = 1"
-        "   AND NOT EXISTS (SELECT 1 FROM STATION.tbNurseDeptClearance c WHERE c.IDNum = p.IDNum)"
-        "   AND NOT EXISTS (SELECT 1 FROM STATION.tbNurseLogBook l WHERE l.IDNum = p.IDNum"
-        "                   AND l.ItemID IN ('CBC', 'CREA', 'CXPA') AND l.CancelDate IS NULL)"
-        " ORDER BY p.IDNum LIMIT 1"));
-    ASSERT_FALSE(patient.isEof());
-    const QString idNum = patient.field(u"IDNum").toString();
-    SelectedPatientRecord &selected = ws.SelectedPatient;
-    selected.SelectedHospNum = patient.field(u"HospNum").toString();
-    selected.SelectedIDNum = idNum;
-    selected.PatientType = QStringLiteral("I");
-    selected.PatientRoomClass = patient.field(u"RoomClassID").toString();
-    frmFinal &chart = frmFinal::Open_Chart(ws, selected.SelectedHospNum, idNum, frmFinal::kSendRequests);
-    chart.Timer1->tick();
+    frmFinal *opened = openDemoInPatient(
+        t, QStringLiteral("p.BillingDate IS NULL AND p.OkeyLab = 1 AND p.OkeyXray = 1"
+                          " AND NOT EXISTS (SELECT 1 FROM STATION.tbNurseDeptClearance c WHERE c.IDNum = p.IDNum)"
+                          " AND NOT EXISTS (SELECT 1 FROM STATION.tbNurseLogBook l WHERE l.IDNum = p.IDNum"
+                          "                 AND l.ItemID IN ('CBC', 'CREA', 'CXPA') AND l.CancelDate IS NULL)"));
+    ASSERT_TRUE(opened);
+    frmFinal &chart = *opened;
+    const QString idNum = ws.SelectedPatient.SelectedIDNum;
     SendRequestsPage &orders = *chart.sendRequestsTab->orders;
 
     auto order = [&](CatalogueList &list, const char *code) {
