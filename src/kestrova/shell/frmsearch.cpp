@@ -56,6 +56,14 @@ QFont fontOf(const char *family, double points, bool bold = false)
 
 QString colorStyle(quint32 bgr) { return QStringLiteral("color: %1;").arg(bgrColor(bgr).name()); }
 
+// A link's colour while it can be clicked, and the grey of a disabled label
+// while it cannot, so that a link that does nothing does not look live.
+QString linkStyle(quint32 bgr)
+{
+    return QStringLiteral("QLabel { color: %1; } QLabel:disabled { color: %2; }")
+        .arg(bgrColor(bgr).name(), forms::systemColor(forms::SystemColor::GrayText).name());
+}
+
 // Runs a database or component call; a failure is told in one message that
 // names the action, and false comes back.
 template <class Call>
@@ -176,7 +184,7 @@ frmSearch::frmSearch(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
         auto *link = lblProcedures.add(i, new Label(Picture1));
         link->setText(QString::fromUtf8(links[i]));
         link->setFont(fontOf("Arial", 9));
-        link->setStyleSheet(colorStyle(kBlue));
+        link->setStyleSheet(linkStyle(kBlue));
         link->setCursor(Qt::PointingHandCursor);
         placeTwips(link, 420, 3330 + i * 315, 3255, 285);
     }
@@ -207,8 +215,11 @@ frmSearch::frmSearch(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     mshflexList = new FlexGrid(QStringLiteral("mshflexList"), this);
     mshflexList->setSelectionMode(FlexGrid::SelectionMode::ByRow);
     mshflexList->setHighlight(FlexGrid::Highlight::Always);
-    // A pale selection, so the current row keeps its blue or red text readable.
+    // A pale selection, so the current row keeps its blue or red text readable;
+    // its text starts dark, as the list's first row is entered only once the
+    // list is on the screen.
     mshflexList->setBackColorSel(bgrColor(0x00B3F2FF));
+    mshflexList->setForeColorSel(forms::systemColor(forms::SystemColor::WindowText));
     mshflexList->setBackColorBkg(bgrColor(kWhite));
     placeTwips(mshflexList, kLeftColumnTwips + 120, 0, 11000, 9000);
 

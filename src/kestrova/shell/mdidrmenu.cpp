@@ -96,6 +96,9 @@ mdiDRMenu::mdiDRMenu(Workstation &ws, StartupEnvironment environment)
     auto *area = new BackgroundArea(this);
     area->setObjectName(QStringLiteral("mdiArea"));
     area->setBackground(QColor(0x8f, 0xc4, 0xc4));
+    // Closing a child window gives the one used before it back (the chart
+    // after its statement's viewer), not the next one opened.
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     mdiArea = area;
     setCentralWidget(mdiArea);
     Agent1 = new Agent(this);

@@ -316,6 +316,7 @@ TEST_F(PatientList, RowsAlternateAndBilledAndCashBasisPatientsShowTheirColours)
 
     FlexGrid &g = grid();
     const QColor text = forms::systemColor(forms::SystemColor::WindowText);
+    EXPECT_EQ(g.foreColorSel(), text) << "the first row, selected before it was ever entered, reads dark on pale";
     const QColor fore[] = {text, kBlue, kRed, kBlue};
     for (int r = 1; r <= 4; ++r) {
         for (int c = 1; c <= 8; ++c) {
@@ -633,6 +634,16 @@ TEST_F(PatientList, TheMainWindowShowsTheListAndTheChartMaximisedInItsArea)
     main.Toolbar1_ButtonClick(QStringLiteral("Open"));
     EXPECT_EQ(main.mdiArea->activeSubWindow(), sub);
     EXPECT_EQ(ws().forms().find<frmSearch>(), shown);
+
+    // A window opened from the chart and closed again gives the chart back.
+    main.mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(chart()->parentWidget()));
+    QMdiSubWindow *viewer = main.mdiArea->addSubWindow(new QWidget);
+    viewer->showMaximized();
+    main.mdiArea->setActiveSubWindow(viewer);
+    ASSERT_EQ(main.mdiArea->activeSubWindow(), viewer);
+    viewer->close();
+    ASSERT_TRUE(main.mdiArea->activeSubWindow());
+    EXPECT_EQ(main.mdiArea->activeSubWindow()->widget(), chart());
 }
 
 TEST_F(PatientList, ASearchThatFindsNobodyLeavesOneBlankDisabledRowAndNoLinks)
