@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -76,10 +77,13 @@ QGroupBox *checkGroup(const QString &title, ControlArray<QCheckBox> &group, cons
 {
     auto *frame = new QGroupBox(title, parent);
     forms::placeTwips(frame, left, top, width, height);
+    // The first row clear of the frame's line, wherever the style draws it
+    // below the title.
+    const int firstTop = std::max(kFirstCheckTop, forms::pixelsToTwips(frame->contentsRect().top() + 1));
     const int rows = int((N + size_t(columns) - 1) / size_t(columns));
     for (int i = 0; i < int(N); ++i) {
         auto *box = group.add(i, new QCheckBox(QString::fromLatin1(captions[i]), frame));
-        forms::placeTwips(box, 120 + (i / rows) * columnWidth, kFirstCheckTop + (i % rows) * pitch,
+        forms::placeTwips(box, 120 + (i / rows) * columnWidth, firstTop + (i % rows) * pitch,
                           columnWidth - 60, kCheckHeight);
     }
     return frame;
@@ -129,9 +133,9 @@ NursingProfilePage::NursingProfilePage(Workstation &ws, ChartHost &chart, QWidge
 
     checkGroup(QStringLiteral("Allergies:"), chkAllergy, kAllergies, 2, 1560, 360, this, 120, 1620, 3300, 2480);
     checkGroup(QStringLiteral("Past History:"), chkPH, kPastHistory, 3, 1680, 360, this, 3480, 1620, 5220, 2480);
-    checkGroup(QStringLiteral("Family History:"), chkFH, kFamilyHistory, 2, 1560, 270, this, 8760, 1620, 3300, 1380);
-    checkGroup(QStringLiteral("Personal and Social History:"), chkPSH, kPersonalSocial, 1, 3120, 270, this, 8760,
-               3040, 3300, 1060);
+    checkGroup(QStringLiteral("Family History:"), chkFH, kFamilyHistory, 2, 1560, 255, this, 8760, 1620, 3300, 1380);
+    checkGroup(QStringLiteral("Personal and Social History:"), chkPSH, kPersonalSocial, 1, 3120, 255, this, 8760,
+               3040, 3300, 1110);
 
     cmdUpdate = new QPushButton(QStringLiteral("&Edit"), this);
     cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));

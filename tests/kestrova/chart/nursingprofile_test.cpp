@@ -101,6 +101,18 @@ TEST_F(NursingProfile, EachGroupTakesNoMoreTicksThanItsSlots)
     EXPECT_EQ(ticked(page.chkPSH).size(), 3);
 }
 
+TEST_F(NursingProfile, EveryTickBoxSitsInsideItsFrameBelowTheFramesTitle)
+{
+    for (const ControlArray<QCheckBox> *group : {&page.chkAllergy, &page.chkPH, &page.chkFH, &page.chkPSH}) {
+        group->forEach([](int, QCheckBox *box) {
+            SCOPED_TRACE(box->text().toStdString());
+            const QRect inside = box->parentWidget()->contentsRect();
+            EXPECT_GT(box->geometry().top(), inside.top());
+            EXPECT_LE(box->geometry().bottom(), inside.bottom());
+        });
+    }
+}
+
 TEST_F(NursingProfile, ALoadTicksWhatTheSlotsNameWhereverTheyStand)
 {
     profileRow({{"PH1", Value("")}, {"PH3", Value("18")}, {"PH4", Value("19")}, {"FH1", Value("0")}, {"FH2", Value("8")},
