@@ -117,6 +117,13 @@ ClinicalSummaryPage::ClinicalSummaryPage(Workstation &ws, ClinicalSummaryChart &
     mshflexClin->setSelectionMode(FlexGrid::SelectionMode::ByRow);
     resetList();
 
+    // The heading's pale yellow is written for a dark ground: a band like the
+    // chart's other headings lies behind it, so that it can be read on the
+    // light page.
+    auto *band = new QFrame(this);
+    forms::placeTwips(band, 60, 3030, 1755, 315);
+    band->setStyleSheet(QStringLiteral("QFrame { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                       "stop:0 #1c3f94, stop:1 #6f8fd8); }"));
     auto *heading = lblClinHEad.add(10, new QLabel(QStringLiteral("Clinical Summary"), this));
     forms::placeTwips(heading, 120, 3060, 1695, 255);
     heading->setFont(arialBold());
