@@ -2,8 +2,10 @@
 
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/twips.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <algorithm>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +35,8 @@ CodeSearchListing::CodeSearchListing(const QString &title, const QStringList &he
     grdList->setColWidth(0, 1000);
     for (int c = 1; c < headings.size(); ++c)
         grdList->setColWidth(c, c == 1 ? 3600 : 2600);
+    m_lastColWidth = grdList->colWidth(grdList->cols() - 1);
+    grdList->viewport()->installEventFilter(this);
     grdList->setCurrentCell(1, 0);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -56,6 +60,27 @@ CodeSearchListing::CodeSearchListing(const QString &title, const QStringList &he
     resize(560, 420);
     grdList->setFocus();
     m_rowCount = int(rows.size());
+}
+
+bool CodeSearchListing::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grdList->viewport() && event->type() == QEvent::Resize)
+        fillWidth();
+    return QDialog::eventFilter(watched, event);
+}
+
+// The last column takes the room the others leave, so that its texts (a
+// diet's remarks) are not cut while the list has space beside them.
+void CodeSearchListing::fillWidth()
+{
+    const int last = grdList->cols() - 1;
+    int others = 0;
+    for (int c = 0; c < last; ++c)
+        others += grdList->colWidth(c);
+    const int room = forms::pixelsToTwips(grdList->viewport()->width()) - others;
+    const int width = std::max(m_lastColWidth, room);
+    if (width != grdList->colWidth(last))
+        grdList->setColWidth(last, width);
 }
 
 void CodeSearchListing::pick()

@@ -28,9 +28,14 @@ public:
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void pick();
+    void fillWidth();
 
+    int m_lastColWidth = 0;
     int m_picked = -1;
     int m_rowCount = 0;
 };

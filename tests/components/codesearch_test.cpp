@@ -7,6 +7,7 @@
 #include "components/componentfactory.h"
 #include "components/keypress.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/twips.h"
 #include "support/db/testdatabase.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
@@ -68,6 +69,23 @@ QStringList listedCodes(Dalmoret::CodeSearchListing &list)
     for (int r = 1; r < list.grdList->rows(); ++r)
         out << list.grdList->textMatrix(r, 0);
     return out;
+}
+
+TEST(CodeSearch, TheListsLastColumnTakesTheRoomTheOthersLeaveButNeverLessThanItsOwn)
+{
+    Dalmoret::CodeSearchListing list(QStringLiteral("List of Diets"), {"Code", "Diet", "Remarks"},
+                                     {{"SD", "SOFT DIET", "Soft, low-residue food; no fried or raw vegetables"}});
+    FlexGrid &g = *list.grdList;
+    const auto rightEdge = [&g] { return g.colWidth(0) + g.colWidth(1) + g.colWidth(2); };
+    const auto room = [&g] { return forms::pixelsToTwips(g.viewport()->width()); };
+    for (const int width : {560, 900}) {
+        SCOPED_TRACE(width);
+        list.resize(width, 420);
+        testui::showActive(list);
+        EXPECT_NEAR(rightEdge(), room(), 15);
+    }
+    list.resize(300, 420);
+    EXPECT_EQ(g.colWidth(2), 2600) << "a narrow list scrolls rather than squeeze the column";
 }
 
 TEST(CodeSearch, ADoctorsCodeIsPickedAtOnceWithoutAList)
