@@ -62,6 +62,12 @@ bool clsCodeSearch::SearchListing(const QString &text, int kind)
         return searchDiets(text);
     case kOtherRevenue:
         return searchOtherRevenue(text);
+    case kLabExams:
+        return searchLabExams(text);
+    case kXrayExams:
+        return searchXrayExams(text);
+    case kUltrasoundExams:
+        return searchUltrasoundExams(text);
     }
     throw ComponentError(QStringLiteral("%1 has no search list of kind %2.").arg(progId()).arg(kind));
 }
@@ -149,9 +155,125 @@ bool clsCodeSearch::searchOtherRevenue(const QString &text)
     if (picked < 0)
         return false;
     auto rate = [&](int column) { return services.value(picked, column).toDouble(); };
+    QString priced;
+    for (int c = 0; c < 8; ++c)
+        if (!services.value(picked, 2 + c).isNull())
+            priced += QChar(u'A' + c);
     m_otherRevenue = {services.value(picked, 0).toString(), services.value(picked, 1).toString(),
-                      rate(2), rate(3), rate(4), rate(5), rate(6), rate(7), rate(8), rate(9)};
+                      rate(2), rate(3), rate(4), rate(5), rate(6), rate(7), rate(8), rate(9), priced};
     return true;
+}
+
+ValueList clsCodeSearch::searchExams(const QString &text, const ExamCatalogue &catalogue)
+{
+    const QString section = catalogue.sectionColumn ? QString::fromUtf8(catalogue.sectionColumn) : QStringLiteral("NULL");
+    const QString code = QString::fromUtf8(catalogue.codeColumn);
+    const QString name = QString::fromUtf8(catalogue.nameColumn);
+    const Recordset exams = connection("SearchListing").execute(
+        QStringLiteral("SELECT %1, %2, %3, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE..%4"
+                       " WHERE Status = ? ORDER BY %2, %1")
+            .arg(code, name, section, QString::fromUtf8(catalogue.table)),
+        {Value("A")});
+    QStringList headings{QStringLiteral("Code"), QStringLiteral("Examination")};
+    if (catalogue.sectionColumn)
+        headings << QStringLiteral("Section");
+    const int picked = choose(exams, text, {true, false}, QString::fromUtf8(catalogue.listName), headings,
+                              [&exams, &headings](int r) {
+                                  QStringList row;
+                                  for (int c = 0; c < headings.size(); ++c)
+                                      row << exams.value(r, c).toString();
+                                  return row;
+                              });
+    ValueList out;
+    if (picked < 0)
+        return out;
+    for (int c = 0; c < exams.fieldCount(); ++c)
+        out << exams.value(picked, c);
+    return out;
+}
+
+namespace {
+
+void setPrices(ExamPrices &prices, const ValueList &exam)
+{
+    prices.RateA = exam[3];
+    prices.RateB = exam[4];
+    prices.RateC = exam[5];
+    prices.RateD = exam[6];
+    prices.RateE = exam[7];
+}
+
+} // namespace
+
+bool clsCodeSearch::searchLabExams(const QString &text)
+{
+    m_labExam = {};
+    const ValueList exam = searchExams(
+        text, {"tbCoLabExam", "LabExamID", "LabExam", "LabSectionID", "List of Laboratory Examinations"});
+    if (exam.isEmpty())
+        return false;
+    setPrices(m_labExam, exam);
+    m_labExam.ResultCode = exam[0].toString();
+    m_labExam.LabExam = exam[1].toString();
+    m_labExam.LabSectionID = exam[2].toString();
+    return true;
+}
+
+bool clsCodeSearch::searchXrayExams(const QString &text)
+{
+    m_xrayExam = {};
+    const ValueList exam = searchExams(text, {"tbCoXrayExam", "XrayExamID", "XrayExam", nullptr, "List of Xray Examinations"});
+    if (exam.isEmpty())
+        return false;
+    setPrices(m_xrayExam, exam);
+    m_xrayExam.ResultCode = exam[0].toString();
+    m_xrayExam.XrayExam = exam[1].toString();
+    return true;
+}
+
+bool clsCodeSearch::searchUltrasoundExams(const QString &text)
+{
+    m_ultrasound = {};
+    const ValueList exam = searchExams(
+        text, {"tbCoUltraExam", "UltraExamID", "UltraExam", nullptr, "List of Ultrasound Examinations"});
+    if (exam.isEmpty())
+        return false;
+    setPrices(m_ultrasound, exam);
+    m_ultrasound.ResultCode = exam[0].toString();
+    m_ultrasound.UltraExam = exam[1].toString();
+    return true;
+}
+
+namespace {
+
+// The place of a room class letter among the classes "A" onwards; -1 for
+// a text that is no letter of the first `classes` ones.
+int classIndex(const QString &roomClass, int classes)
+{
+    if (roomClass.size() != 1)
+        return -1;
+    const int index = roomClass.front().unicode() - u'A';
+    return index >= 0 && index < classes ? index : -1;
+}
+
+} // namespace
+
+Value OtherRevenueEntry::rate(const QString &roomClass) const
+{
+    const int index = classIndex(roomClass, 8);
+    if (index < 0 || !PricedClasses.contains(roomClass))
+        return {};
+    const double rates[] = {RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH};
+    return Value(rates[index]);
+}
+
+Value ExamPrices::rate(const QString &roomClass) const
+{
+    const int index = classIndex(roomClass, 5);
+    if (index < 0)
+        return {};
+    const Value *rates[] = {&RateA, &RateB, &RateC, &RateD, &RateE};
+    return *rates[index];
 }
 
 } // namespace Dalmoret

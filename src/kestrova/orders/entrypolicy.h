@@ -73,7 +73,7 @@ struct EntryHooks
     QHash<int, CodeLookup> codeLookups;
     // The department labels, each a code, " - " and a name (or nothing).
     std::function<QStringList()> departmentLabels;
-    // The delete button's Yes, before the row goes.
+    // A row the nurse deletes (the delete button's Yes, or F3), before it goes.
     std::function<void(int row)> deletingRow;
     // After each commit the engine accepted, before the cursor moves on.
     std::function<void(int row, int column)> committed;

@@ -364,6 +364,28 @@ void KeyedEntryGrid::blankRow(int row)
         setCell(row, c, QString());
 }
 
+void KeyedEntryGrid::removeRow(int row)
+{
+    if (row < 1 || row > lastRow())
+        return;
+    if (dataRows() == 1) {
+        blankRow(1);
+        return;
+    }
+    const int current = currentRow();
+    const int column = currentColumn();
+    // The cursor follows its own row without the cell events, which would
+    // drop the editor's text and open rows.
+    m_settingUp = true;
+    m_grid->removeItem(row);
+    --m_rowCounter;
+    Renumber_Rows();
+    m_grid->setCurrentCell(std::min(row < current ? current - 1 : current, lastRow()), column);
+    m_settingUp = false;
+    if (m_editor->isVisible() && isEditable(column))
+        placeEditor();
+}
+
 QString KeyedEntryGrid::editorText() const
 {
     return m_editor->text();
@@ -493,7 +515,10 @@ void KeyedEntryGrid::formKeyDown(KeyDown &key)
     if (key.key != Qt::Key_F3)
         return;
     key.consume();
-    DeleteRow(currentRow());
+    const int row = currentRow();
+    if (m_policy.hooks.deletingRow && row >= 1 && row <= lastRow())
+        m_policy.hooks.deletingRow(row);
+    DeleteRow(row);
 }
 
 // ---- Keys and commits ------------------------------------------------------

@@ -71,6 +71,11 @@ public:
     void setCell(int row, int column, const QString &text);
     // Empties the cells of a row from column 1 to the last; the number stays.
     void blankRow(int row);
+    // Takes a row out for the window's own rules (a laboratory profile
+    // replacing its members' rows): the only data row is blanked instead;
+    // the others are renumbered and the cursor stays on the row it was on,
+    // with the editor and its text as they were.
+    void removeRow(int row);
     QString editorText() const;
     void setEditorText(const QString &text);
     int currentRow() const;

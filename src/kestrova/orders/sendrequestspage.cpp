@@ -70,6 +70,9 @@ SendRequestsPage::SendRequestsPage(Workstation &ws, OrderHost &chart, QWidget *p
     connect(cmdDelete, &QPushButton::clicked, this, &SendRequestsPage::removeCurrentOrderLine);
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_chart.Close_Chart(); });
     connect(cmdSave, &QPushButton::clicked, this, &SendRequestsPage::Submit_Requests);
+    connect(cmdLabMore, &QPushButton::clicked, this, [this] { searchExams(QStringLiteral("LB")); });
+    connect(cmdXrayMore, &QPushButton::clicked, this, [this] { searchExams(QStringLiteral("XR")); });
+    connect(cmdUltraMore, &QPushButton::clicked, this, [this] { searchExams(QStringLiteral("US")); });
 }
 
 SendRequestsPage::~SendRequestsPage() = default;

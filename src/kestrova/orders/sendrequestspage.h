@@ -104,6 +104,14 @@ public:
     bool checkOrderInProfile(const FlexGrid &profileGrid) const;
     void removeProfileMembers(const FlexGrid &profileGrid);
 
+    // The Click of cmdLabMore ("LB"), cmdXrayMore ("XR") and cmdUltraMore
+    // ("US"): the right to request and the chart's request guard for the
+    // department, then request entry for it, modally.
+    void searchExams(const QString &department);
+
+    // The chart that holds the area.
+    OrderHost &chart() const { return m_chart; }
+
     QString CurrentExamCode;
     bool ExamInOrderList = false;
     QString PickedListLine;
