@@ -285,7 +285,104 @@ TEST(CodeSearch, TheDietOrServicePickedFromTheListIsTheRecordWithEveryField)
     EXPECT_EQ(service.RateA, 1200.5);
     EXPECT_EQ(service.RateC, 0.0);
     EXPECT_EQ(service.RateH, 800.0);
+    EXPECT_EQ(service.rate(QStringLiteral("A")), Value(1200.5));
+    EXPECT_TRUE(service.rate(QStringLiteral("C")).isNull()) << "a class the file gives no price";
+    EXPECT_TRUE(service.rate(QStringLiteral("I")).isNull());
     EXPECT_EQ(c.codes.DietRecord().ResultCode, QStringLiteral("LSLF")) << "each kind keeps its own record";
+}
+
+// The laboratory's, x-ray's and ultrasound's exams, for request entry.
+struct Exams : Codes
+{
+    Exams()
+    {
+        const char *const lab[][5] = {{"CBC", "COMPLETE BLOOD COUNT", "HEM", "A", "350"},
+                                      {"CBCP", "CBC WITH PLATELET COUNT", "HEM", "A", "420"},
+                                      {"CORT", "CORTISOL (AM)", "SER", "I", "900"},
+                                      {"GXPT", "GENEXPERT MTB/RIF", "MB", "A", nullptr}};
+        for (const auto &e : lab)
+            db.insert(QStringLiteral("BUILD_FILE.tbCoLabExam"),
+                      {{"LabExamID", Value(e[0])}, {"LabExam", Value(e[1])}, {"LabSectionID", Value(e[2])},
+                       {"Status", Value(e[3])}, {"RateA", e[4] ? Value(QString::fromLatin1(e[4]).toDouble()) : Value()},
+                       {"RateE", e[4] ? Value(100.0) : Value()}});
+        db.insert(QStringLiteral("BUILD_FILE.tbCoXrayExam"),
+                  {{"XrayExamID", Value("CXPA")}, {"XrayExam", Value("CHEST PA")}, {"Status", Value("A")},
+                   {"RateC", Value(470.0)}});
+        db.insert(QStringLiteral("BUILD_FILE.tbCoUltraExam"),
+                  {{"UltraExamID", Value("UWAB")}, {"UltraExam", Value("WHOLE ABDOMEN ULTRASOUND")},
+                   {"Status", Value("A")}, {"RateB", Value(3000.0)}});
+    }
+};
+
+constexpr int kLab = Dalmoret::clsCodeSearch::kLabExams;
+constexpr int kXray = Dalmoret::clsCodeSearch::kXrayExams;
+constexpr int kUltra = Dalmoret::clsCodeSearch::kUltrasoundExams;
+
+TEST(CodeSearch, TheExamListsPickByCodeOrListByFirstLetters)
+{
+    const struct
+    {
+        int kind;
+        const char *typed;
+        QStringList listed; // empty: picked at once
+        const char *picked; // nullptr: False
+    } cases[] = {
+        {kLab, "cbc", {}, "CBC"}, // though CBCP begins with it
+        {kLab, "complete blood count", {}, "CBC"},
+        {kLab, "CB", {"CBCP", "CBC"}, "CBCP"}, // by name, then code
+        {kLab, "COMP", {"CBC"}, "CBC"},
+        {kLab, "CORT", {}, nullptr}, // no longer done
+        {kLab, "BLOOD", {}, nullptr}, // a name's inside is not its first letters
+        {kXray, "CX", {"CXPA"}, "CXPA"},
+        {kXray, "CBC", {}, nullptr},
+        {kUltra, "UWAB", {}, "UWAB"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.typed);
+        Exams c;
+        if (!k.listed.isEmpty())
+            c.dialogs.expectModal<Dalmoret::CodeSearchListing>([&](Dalmoret::CodeSearchListing &list) {
+                EXPECT_EQ(listedCodes(list), k.listed);
+                list.cmdOK->click();
+            });
+        EXPECT_EQ(c.codes.SearchListing(QString::fromLatin1(k.typed), k.kind), k.picked != nullptr);
+        c.dialogs.verifyAllShown();
+        const QString code = k.kind == kLab    ? c.codes.LabExamRecord().ResultCode
+                             : k.kind == kXray ? c.codes.XRayExamRecord().ResultCode
+                                               : c.codes.UltrasoundRecord().ResultCode;
+        EXPECT_EQ(code, k.picked ? QString::fromLatin1(k.picked) : QString());
+    }
+}
+
+TEST(CodeSearch, AnExamsRecordHoldsItsNameSectionAndTheRatesOfClassesAToE)
+{
+    Exams c;
+    c.dialogs.expectModal<Dalmoret::CodeSearchListing>([](Dalmoret::CodeSearchListing &list) {
+        EXPECT_EQ(list.grdList->textMatrix(0, 2), QStringLiteral("Section"));
+        EXPECT_EQ(list.grdList->textMatrix(1, 2), QStringLiteral("HEM"));
+        list.cmdOK->click();
+    });
+    ASSERT_TRUE(c.codes.SearchListing(QStringLiteral("CB"), kLab));
+    const Dalmoret::LabExamEntry &lab = c.codes.LabExamRecord();
+    EXPECT_EQ(lab.LabExam, QStringLiteral("CBC WITH PLATELET COUNT"));
+    EXPECT_EQ(lab.LabSectionID, QStringLiteral("HEM"));
+    EXPECT_EQ(lab.rate(QStringLiteral("A")), Value(420.0));
+    EXPECT_EQ(lab.rate(QStringLiteral("E")), Value(100.0));
+    EXPECT_TRUE(lab.rate(QStringLiteral("C")).isNull()) << "a class the exam is not priced for";
+    EXPECT_TRUE(lab.rate(QStringLiteral("F")).isNull()) << "the exam departments price A to E only";
+    EXPECT_TRUE(lab.rate(QStringLiteral("a")).isNull());
+
+    ASSERT_TRUE(c.codes.SearchListing(QStringLiteral("GXPT"), kLab));
+    EXPECT_TRUE(c.codes.LabExamRecord().rate(QStringLiteral("A")).isNull());
+    ASSERT_TRUE(c.codes.SearchListing(QStringLiteral("CXPA"), kXray));
+    EXPECT_EQ(c.codes.XRayExamRecord().XrayExam, QStringLiteral("CHEST PA"));
+    EXPECT_EQ(c.codes.XRayExamRecord().rate(QStringLiteral("C")), Value(470.0));
+    ASSERT_TRUE(c.codes.SearchListing(QStringLiteral("UWAB"), kUltra));
+    EXPECT_EQ(c.codes.UltrasoundRecord().UltraExam, QStringLiteral("WHOLE ABDOMEN ULTRASOUND"));
+    EXPECT_EQ(c.codes.UltrasoundRecord().rate(QStringLiteral("B")), Value(3000.0));
+    EXPECT_EQ(c.codes.LabExamRecord().ResultCode, QStringLiteral("GXPT")) << "each kind keeps its own record";
+    EXPECT_FALSE(c.codes.SearchListing(QStringLiteral("ZZZ"), kLab));
+    EXPECT_TRUE(c.codes.LabExamRecord().ResultCode.isEmpty()) << "a search without a pick empties its record";
 }
 
 } // namespace

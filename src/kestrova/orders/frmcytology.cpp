@@ -219,13 +219,13 @@ void frmCytology::buildSurgicalFields()
         {txtPrexrDate, "txtPrexrDate", "Previous Radiation therapy and dates:", 1860, false},
         {txtMestrualHistory, "txtMestrualHistory", "Menstrual History:", 2280, false},
         {txtPastDieseases, "txtPastDieseases",
-         "Pertinet Clinical Data(Past dieseases, Present illness, and duration):", 2700, true},
-        {txtClincalDiag, "txtClincalDiag", "Clinical Diagnosis:", 3300, false},
+         "Pertinet Clinical Data(Past dieseases, Present illness, and duration):", 2760, true},
+        {txtClincalDiag, "txtClincalDiag", "Clinical Diagnosis:", 3240, false},
         {txtQuestions, "txtQuestions", "Any questions desired to be answered by pathological examination:", 3720, true},
     };
     for (const Field &field : fields) {
-        caption(fraSurgical, QString::fromUtf8(field.label), 240, field.twoLines ? field.top - 60 : field.top + 45, 3840,
-                field.twoLines ? 450 : 255);
+        caption(fraSurgical, QString::fromUtf8(field.label), 240, field.twoLines ? field.top - 75 : field.top + 45, 3840,
+                field.twoLines ? 465 : 255);
         field.box = box(fraSurgical, field.name, 4200, field.top, 5280);
     }
     fraSurgical->hide();

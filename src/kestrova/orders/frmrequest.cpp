@@ -127,7 +127,7 @@ frmRequest::frmRequest(Workstation &ws, SendRequestsPage &orders, QWidget *paren
     setFont(font);
 
     fraReq = frame(this, "fraReq", QString(), 60, 0, 11415, 3780);
-    fraMessage = frame(this, "fraMessage", QStringLiteral("Message"), 60, 3780, 7200, 660);
+    fraMessage = frame(this, "fraMessage", QStringLiteral("Message"), 60, 3780, 7200, 720);
     const char *const captions[] = {"&Accept", "&Exit", "&Delete"};
     for (int i : {kAccept, kExit, kDelete}) {
         auto *button = cmdOption.add(i, new QPushButton(QString::fromUtf8(captions[i]), this));
@@ -149,7 +149,7 @@ frmRequest::frmRequest(Workstation &ws, SendRequestsPage &orders, QWidget *paren
     txtEntry = entry->editor();
     lblMessage = entry->prompt();
     forms::placeTwips(mshflexEntry, 60, 150, 11295, 3600);
-    forms::placeTwips(lblMessage, 120, 240, 6960, 360);
+    forms::placeTwips(lblMessage, 120, 195, 6960, 480);
     lblMessage->setFrameShape(QFrame::Box);
     QFont prompt(QStringLiteral("Arial"));
     prompt.setPointSizeF(9.75);

@@ -109,9 +109,6 @@ public:
     // department, then request entry for it, modally.
     void searchExams(const QString &department);
 
-    // The chart that holds the area.
-    OrderHost &chart() const { return m_chart; }
-
     QString CurrentExamCode;
     bool ExamInOrderList = false;
     QString PickedListLine;

@@ -2,6 +2,7 @@
 // windows, offscreen: what the nurse types, where the cursor goes, what the
 // editor and the prompt line show, and what the rows hold afterwards.
 #include "entryhosts.h"
+#include "keyscript.h"
 
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
@@ -10,7 +11,6 @@
 #include "support/forms/scripteddialogs.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -62,32 +62,6 @@ const char *hostName(HostKind kind)
     const char *names[] = {"frmRequest", "frmCSREntry",   "frmPHEntry",        "frmTranscription",
                            "frmCharge",  "frmRecievable", "frmCashAssessment", "frmAssessmentEntry"};
     return names[int(kind)];
-}
-
-// Keys as a nurse types them: plain characters, and {Enter}, {Up}, {F3} ...
-// for the others. Each goes to the control that has the focus, so the
-// window's key preview sees it first.
-void typeKeys(const QString &script)
-{
-    static const QHash<QString, Qt::Key> named{
-        {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End},      {QStringLiteral("Left"), Qt::Key_Left},
-        {QStringLiteral("Right"), Qt::Key_Right},  {QStringLiteral("Up"), Qt::Key_Up},
-        {QStringLiteral("Down"), Qt::Key_Down},    {QStringLiteral("F3"), Qt::Key_F3},
-        {QStringLiteral("Backspace"), Qt::Key_Backspace},
-    };
-    static const QRegularExpression token(QStringLiteral("\\{(\\w+)\\}|[^{]+"));
-    for (auto it = token.globalMatch(script); it.hasNext();) {
-        const auto m = it.next();
-        QWidget *focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr) << "no control has the focus before " << m.captured(0).toStdString();
-        if (m.captured(1).isEmpty()) {
-            QTest::keyClicks(focus, m.captured(0));
-            continue;
-        }
-        ASSERT_TRUE(named.contains(m.captured(1))) << m.captured(1).toStdString();
-        QTest::keyClick(focus, named.value(m.captured(1)));
-    }
 }
 
 // A row as "c0|c1|...|cN" over the columns 0 to last.

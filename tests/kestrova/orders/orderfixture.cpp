@@ -85,6 +85,19 @@ void TestCatalogue::requestDepartment(const QString &revenueId, int order)
                 {{"StationID", Value("ZTK")}, {"RevenueID", Value(revenueId)}, {"SortOrder", Value(order)}});
 }
 
+void TestCatalogue::otherRevenue(const QString &section, const QString &code, const QString &name, double price,
+                                 QChar unpricedFrom)
+{
+    const ValueList r = rateValues(price, 8);
+    ValueList row = {Value(code), Value(name), Value(section)};
+    for (int c = 0; c < 8; ++c)
+        row << (QChar(u'A' + c) < unpricedFrom ? r[c] : Value());
+    m_db.db().execute(QStringLiteral("INSERT INTO BUILD_FILE.tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID,"
+                                     " RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      row);
+}
+
 OrderTab::OrderTab(TestDatabase::Contents contents)
     : t(contents), catalogue(t.database()), frame(QStringLiteral("Common Diagnostic Exams")), page(t.ws(), chart, &frame)
 {

@@ -69,6 +69,10 @@ public:
     void specimen(const QString &exam, const QString &code, const Value &description);
     void profile(const QString &profile, const QStringList &members);
     void requestDepartment(const QString &revenueId, int order);
+    // A service of an other-revenue section ("MI", "WC"), priced for the
+    // classes A to H; classes from `unpricedFrom` on (a letter) have none.
+    void otherRevenue(const QString &section, const QString &code, const QString &name, double price,
+                      QChar unpricedFrom = u'I');
 
 private:
     TestDatabase &m_db;
