@@ -6,10 +6,13 @@
 #include "kestrova/chart/sendrequeststab.h"
 #include "kestrova/orders/cataloguelist.h"
 #include "kestrova/orders/frmremarks.h"
+#include "kestrova/orders/frmrequest.h"
 #include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/testworkstation.h"
+#include "keyscript.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
@@ -122,6 +125,39 @@ TEST_F(ChartOrders, TicksInTheChartFillItsOrderGridWithPricedLinesAndUnticksTake
     EXPECT_FALSE(orders.lstListLaboratory->isChecked(lineOf(*orders.lstListLaboratory, QStringLiteral("CBC"))));
     EXPECT_FALSE(orders.lstListXray->isChecked(lineOf(*orders.lstListXray, QStringLiteral("CXPA"))));
     EXPECT_TRUE(orders.lstListUltra->isChecked(lineOf(*orders.lstListUltra, QStringLiteral("UWAB"))));
+}
+
+TEST_F(ChartOrders, SearchLaboratoryExamsOpensRequestEntryWhoseAcceptedLinesJoinTheOrderGridPriced)
+{
+    // Exams the chart's short list does not offer, none of them waiting for the patient.
+    SendRequestsPage &orders = open(kOpenAllowed + QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM STATION.tbNurseLogBook w WHERE w.IDNum = p.IDNum AND w.ItemID IN ('RETI', 'HDL'))"));
+    order(*orders.lstListXray, QStringLiteral("CXPA"));
+
+    dialogs.expectModal<frmRequest>([this](frmRequest &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Laboratory Request Entry"));
+        testui::showActive(w);
+        w.txtEntry->setFocus();
+        typeKeys(QStringLiteral("RETI{Enter}{Enter}{Enter}HDL{Enter}Y{Enter}"));
+        testui::saveScreenshot(w, QStringLiteral("chart-request-entry"));
+        w.cmdOption[frmRequest::kAccept]->click();
+    });
+    dialogs.expectModal<frmRemarks>([](frmRemarks &w) { w.Command1->click(); });
+    dialogs.expectModal<frmRemarks>([](frmRemarks &w) { w.Command1->click(); });
+    orders.cmdLabMore->click();
+    dialogs.verifyAllShown();
+
+    const QList<OrderLine> lines = orders.orderLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].code, QStringLiteral("CXPA"));
+    EXPECT_EQ(lines[1].dept, QStringLiteral("LB"));
+    EXPECT_EQ(lines[1].code, QStringLiteral("RETI"));
+    EXPECT_EQ(lines[1].amount, price("tbCoLabExam", "LabExamID", QStringLiteral("RETI")));
+    EXPECT_EQ(lines[2].code, QStringLiteral("HDL"));
+    EXPECT_EQ(lines[2].amount, price("tbCoLabExam", "LabExamID", QStringLiteral("HDL")));
+    EXPECT_EQ(lines[2].stat, QStringLiteral("Y"));
+    orders.mshflexOrders->showCell(3, ordergrid::SECTION);
+    testui::saveScreenshot(main, QStringLiteral("chart-orders-from-request-entry"));
 }
 
 TEST_F(ChartOrders, AClosedAccountKeepsTheTickAndOrdersNothing)
