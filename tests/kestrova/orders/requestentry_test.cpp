@@ -94,6 +94,19 @@ struct Entry : OrderTab
         typeKeys(code + QStringLiteral("{Enter}{Enter}{Enter}"));
         dialogs.verifyAllShown();
     }
+    // A tick in the chart's laboratory list that passes to its order line.
+    void tickInChart(const QString &code)
+    {
+        expectRemarksEnter(dialogs);
+        click(*page.lstListLaboratory, code);
+        dialogs.verifyAllShown();
+    }
+    // The warning of a profile that takes the place of an exam ordered.
+    void expectReplaced(const QString &member)
+    {
+        dialogs.expectMessage(QStringLiteral("The Exam %1 in the ORDER LIST is included in this Profile(LIPID PROFILE)").arg(member),
+                              kTitle, Icon::Exclamation);
+    }
     void logBook(const QString &code, const QString &department, const QDateTime &requested,
                  const QDateTime &processed = {})
     {
@@ -214,9 +227,7 @@ TEST(RequestEntry, TheLookupOfATypedCodeAndEachOfItsRefusals)
          1, 2, kExamPrompt},
         {"a member of a profile the chart orders", "LB",
          [](Entry &e) {
-             expectRemarksEnter(e.dialogs);
-             e.click(*e.page.lstListLaboratory, QStringLiteral("LIPP"));
-             e.dialogs.verifyAllShown();
+             e.tickInChart(QStringLiteral("LIPP"));
              testui::showActive(*e.window);
          },
          "TRIG{Enter}", {exclamation("This Exam TRIGLYCERIDES is included in this Profile(LIPID PROFILE)")}, 1,
@@ -347,8 +358,7 @@ TEST(RequestEntry, AProfileTakesThePlaceOfTheMembersTypedHereAndIsOrdered)
     e.order(QStringLiteral("TRIG"));
     ASSERT_EQ(e.entryCodes(), (QStringList{"CHOL", "CBC", "TRIG", ""}));
 
-    dialogs.expectMessage(QStringLiteral("The Exam TOTAL CHOLESTEROL in the ORDER LIST is included in this Profile(LIPID PROFILE)"),
-                          kTitle, Icon::Exclamation);
+    e.expectReplaced(QStringLiteral("TOTAL CHOLESTEROL"));
     expectRemarksEnter(dialogs);
     typeKeys(QStringLiteral("LIPP{Enter}"));
     dialogs.verifyAllShown();
@@ -369,20 +379,15 @@ TEST(RequestEntry, AProfileTakesThePlaceOfTheChartsMembersAtOnceAndIsOrdered)
 {
     ScriptedDialogs dialogs;
     Entry e(dialogs);
-    expectRemarksEnter(dialogs);
-    e.click(*e.page.lstListLaboratory, QStringLiteral("TRIG"));
-    expectRemarksEnter(dialogs);
-    e.click(*e.page.lstListLaboratory, QStringLiteral("CBC"));
-    dialogs.verifyAllShown();
+    e.tickInChart(QStringLiteral("TRIG"));
+    e.tickInChart(QStringLiteral("CBC"));
     ASSERT_EQ(e.orderedCodes(), (QStringList{"TRIG", "CBC"}));
 
     e.open(QStringLiteral("LB"));
     e.order(QStringLiteral("CHOL"));
     // Both the window's row and the chart's line give way, each with its warning.
-    dialogs.expectMessage(QStringLiteral("The Exam TOTAL CHOLESTEROL in the ORDER LIST is included in this Profile(LIPID PROFILE)"),
-                          kTitle, Icon::Exclamation);
-    dialogs.expectMessage(QStringLiteral("The Exam TRIGLYCERIDES in the ORDER LIST is included in this Profile(LIPID PROFILE)"),
-                          kTitle, Icon::Exclamation);
+    e.expectReplaced(QStringLiteral("TOTAL CHOLESTEROL"));
+    e.expectReplaced(QStringLiteral("TRIGLYCERIDES"));
     expectRemarksEnter(dialogs);
     typeKeys(QStringLiteral("LIPP{Enter}"));
     dialogs.verifyAllShown();
@@ -399,11 +404,9 @@ TEST(RequestEntry, ExitAfterAProfileReplacedChartLinesLeavesThemRemoved)
 {
     ScriptedDialogs dialogs;
     Entry e(dialogs);
-    expectRemarksEnter(dialogs);
-    e.click(*e.page.lstListLaboratory, QStringLiteral("CHOL"));
+    e.tickInChart(QStringLiteral("CHOL"));
     e.open(QStringLiteral("LB"));
-    dialogs.expectMessage(QStringLiteral("The Exam TOTAL CHOLESTEROL in the ORDER LIST is included in this Profile(LIPID PROFILE)"),
-                          kTitle, Icon::Exclamation);
+    e.expectReplaced(QStringLiteral("TOTAL CHOLESTEROL"));
     expectRemarksEnter(dialogs);
     typeKeys(QStringLiteral("LIPP{Enter}"));
     e.window->cmdOption[frmRequest::kExit]->click();
