@@ -1,15 +1,14 @@
 #include "frmrequest.h"
 
 #include "examamount.h"
+#include "failuretext.h"
 #include "frmremarks.h"
 #include "laboratoryprofiles.h"
 #include "ordergrid.h"
 #include "sendrequestspage.h"
 
-#include "components/componenterror.h"
 #include "kestrova/shell/hasright.h"
 #include "kestrova/shell/workstation.h"
-#include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
@@ -411,18 +410,17 @@ void frmRequest::showEvent(QShowEvent *event)
 
 // ---- The openers -------------------------------------------------------------------
 
-void showRequestEntry(Workstation &ws, SendRequestsPage &orders, const QString &department)
+void showRequestEntry(Workstation &ws, SendRequestsPage &orders, const QString &department, const QString &caption)
 {
     frmRequest window(ws, orders, orders.window());
-    window.setWindowTitle(frmRequest::captionOf(department));
+    window.setWindowTitle(caption.isEmpty() ? frmRequest::captionOf(department) : caption);
     window.txtDept->setText(department);
     Dialogs::current().showModal(window);
 }
 
 void SendRequestsPage::searchExams(const QString &department)
 {
-    QString failure;
-    try {
+    const QString failure = failureOf([&] {
         for (const ChartList &kind : m_chartLists) {
             if (kind.department != department)
                 continue;
@@ -430,16 +428,11 @@ void SendRequestsPage::searchExams(const QString &department)
                 Dialogs::current().message(kind.rightRefusal, kTitle, Dialogs::Icon::Information);
                 return;
             }
-            if (m_chart.requestVerdict(department) != RequestVerdict::Allowed)
-                return;
-            showRequestEntry(m_ws, *this, department);
+            if (m_chart.requestVerdict(department) == RequestVerdict::Allowed)
+                showRequestEntry(m_ws, *this, department);
             return;
         }
-        return;
-    } catch (const DatabaseError &e) {
-        failure = e.description();
-    } catch (const ComponentError &e) {
-        failure = e.description();
-    }
-    Dialogs::current().message(QStringLiteral("Error While Requesting Exam  ") + failure);
+    });
+    if (!failure.isEmpty())
+        Dialogs::current().message(QStringLiteral("Error While Requesting Exam  ") + failure);
 }

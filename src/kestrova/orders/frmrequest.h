@@ -91,6 +91,7 @@ private:
 };
 
 // The three search buttons of the chart's order area and the
-// other-examinations list open the window this way: the caption of the
-// department, its code in txtDept, shown modally over the order area.
-void showRequestEntry(Workstation &ws, SendRequestsPage &orders, const QString &department);
+// other-departments list open the window this way: the caption (the
+// department's own when none is given), the department's code in txtDept,
+// shown modally over the order area.
+void showRequestEntry(Workstation &ws, SendRequestsPage &orders, const QString &department, const QString &caption = {});

@@ -15,9 +15,9 @@
 #include "cataloguelist.h"
 #include "departmentpicker.h"
 #include "failuretext.h"
+#include "frmrequest.h"
 
 #include "kestrova/shell/hasright.h"
-#include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/textbox.h"
@@ -93,7 +93,7 @@ void SendRequestsPage::lstListOthers_Click(int row, bool)
     takeTickBack();
 }
 
-void SendRequestsPage::Show_RequestEntry(const QString &caption, const QString &)
+void SendRequestsPage::Show_RequestEntry(const QString &caption, const QString &departmentCode)
 {
-    mdiDRMenu::notAvailableYet(caption);
+    showRequestEntry(m_ws, *this, departmentCode, caption);
 }

@@ -5,6 +5,7 @@
 #include "kestrova/orders/cataloguelist.h"
 #include "kestrova/orders/departmentpicker.h"
 #include "kestrova/orders/frmremarks.h"
+#include "kestrova/orders/frmrequest.h"
 #include "orderfixture.h"
 #include "platform/data/connection.h"
 #include "platform/forms/flexgrid.h"
@@ -264,7 +265,7 @@ TEST(OtherDepartments, EachClickRunsTheRightAndTheGuardThenOpensItsWindow)
         Verdict verdict;      // the guard's answer
         QStringList asked;    // what the guard was asked
         QString message;      // shown by the list itself
-        const char *opens;    // the picker shown, or nullptr
+        const char *opens;    // the picker shown, or request entry's caption, or nullptr
         bool tickedAfter;
     } cases[] = {
         {"no right, picker department", "CT", false, "|2", Verdict::Allowed, {}, noRight, nullptr, false},
@@ -276,10 +277,10 @@ TEST(OtherDepartments, EachClickRunsTheRightAndTheGuardThenOpensItsWindow)
          {"XX without cash basis"}, {}, nullptr, true},
         {"account closed", "HS", false, "|1", Verdict::AccountClosed, {"HS"}, {}, nullptr, true},
         {"allowed, the picker opens", "HS", false, "|1", Verdict::Allowed, {"HS"}, {}, "frmHeart", false},
-        {"allowed, MRI request entry", "MI", false, "|1", Verdict::Allowed, {"MI without cash basis"},
-         QStringLiteral("MRI Request Entry is not available yet."), nullptr, false},
-        {"allowed, centre for women", "WC", false, "|1", Verdict::Allowed, {"WC without cash basis"},
-         QStringLiteral("Centre for Women Request Entry is not available yet."), nullptr, false},
+        {"allowed, MRI request entry", "MI", false, "|1", Verdict::Allowed, {"MI without cash basis"}, {},
+         "MRI Request Entry", false},
+        {"allowed, centre for women", "WC", false, "|1", Verdict::Allowed, {"WC without cash basis"}, {},
+         "Centre for Women Request Entry", false},
         {"allowed, neurology opens nothing", "NE", false, "|1", Verdict::Allowed, {"NE without cash basis"}, {}, nullptr, true},
         {"allowed, an unknown department opens nothing", "XX", false, "|1", Verdict::Allowed, {"XX without cash basis"}, {},
          nullptr, true},
@@ -297,7 +298,13 @@ TEST(OtherDepartments, EachClickRunsTheRightAndTheGuardThenOpensItsWindow)
         p.chart.verdict = p.chart.verdictWithoutCashBasis = c.verdict;
         if (!c.message.isEmpty())
             dialogs.expectMessage(c.message, kTitle, Dialogs::Icon::Information);
-        if (c.opens)
+        if (c.opens && QByteArrayView(c.opens).endsWith("Request Entry"))
+            dialogs.expectModal<frmRequest>([&](frmRequest &w) {
+                EXPECT_EQ(w.windowTitle(), QString::fromLatin1(c.opens));
+                EXPECT_EQ(w.txtDept->text(), code);
+                w.cmdOption[frmRequest::kExit]->click();
+            });
+        else if (c.opens)
             dialogs.expectModal(QString::fromLatin1(c.opens), [&](QWidget &w) {
                 auto &picker = dynamic_cast<DepartmentPicker &>(w);
                 EXPECT_EQ(picker.departmentBox()->text(), p.page.lstListOthers->text(p.othersLine(code)));
