@@ -5,7 +5,7 @@
 // procedure call through the data layer, the grid's fill, its captions and
 // the colouring of every cell.
 #include "kestrova/shell/frmsearch.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 
 #include "platform/data/procedurecatalogue.h"
 #include "platform/data/sqldialect.h"

@@ -7,7 +7,7 @@
 #include "hospitaldb/hospitaldb.h"
 #include "kestrova/shell/frmsplash.h"
 #include "kestrova/shell/mdidrmenu.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/datetimes.h"
 #include "support/db/testdatabase.h"

@@ -8,7 +8,7 @@
 // numbers, the laboratory charge and the four department charges.
 #include "kestrova/orders/orderhost.h"
 #include "kestrova/orders/sendrequestspage.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 
 #include "platform/values/datetimes.h"
 

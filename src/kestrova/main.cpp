@@ -1,8 +1,10 @@
 // Kestrova, the Lumeric Unit's nursing workstation. The main window's load is
-// the whole start-up; the program runs until the main window closes.
+// the whole start-up; the program runs until the main window closes. The
+// subsystems meet through the hooks that wireSubsystems registers.
+#include "kestrova/common/workstation.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/singleinstance.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/wiring.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,6 +18,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Workstation ws;
+    wireSubsystems(ws);
     mdiDRMenu window(ws, {QApplication::applicationDirPath(), SingleInstance::defaultLockFile()});
     if (!window.Form_Load())
         return window.exitStatus();

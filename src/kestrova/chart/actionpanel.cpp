@@ -4,8 +4,8 @@
 // the screen of the part of the system that takes the patient over.
 #include "chargeentryfill.h"
 #include "frmfinal.h"
-#include "kestrova/shell/hasright.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/hasright.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"

@@ -6,7 +6,7 @@
 // value (the design contents of a fresh chart, or the last load's).
 #include "components/patientsearch.h"
 #include "frmfinal.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/textbox.h"
 #include "platform/values/datetimes.h"

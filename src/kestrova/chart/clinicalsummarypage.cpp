@@ -1,7 +1,7 @@
 #include "clinicalsummarypage.h"
 
 #include "kestrova/chart/nursingrecord.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"

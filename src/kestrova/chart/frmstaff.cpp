@@ -3,7 +3,7 @@
 #include "nursingrecord.h"
 #include "recordwindows.h"
 
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"

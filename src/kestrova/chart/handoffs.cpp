@@ -19,27 +19,22 @@
 #include "kestrova/orders/departmentpicker.h"
 #include "kestrova/orders/frmreprintlabform.h"
 #include "kestrova/orders/sendrequestspage.h"
-#include "kestrova/shell/frmsearch.h"
-#include "kestrova/shell/mdidrmenu.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/subsystemhooks.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "nursesnotespage.h"
 #include "orschedulepage.h"
 #include "chartheaderboxes.h"
 #include "frmpostdiet.h"
 #include "nursingprofilepage.h"
-#include "platform/forms/flexgrid.h"
-#include "platform/forms/label.h"
 #include "requeststatustab.h"
 #include "resultstab.h"
 #include "sendrequeststab.h"
 #include "vitalsignspage.h"
 
-#include <QRadioButton>
-
 namespace {
 
-void notAvailable(const char *what) { mdiDRMenu::notAvailableYet(QString::fromLatin1(what)); }
+void notAvailable(const char *what) { notAvailableYet(QString::fromLatin1(what)); }
 
 } // namespace
 
@@ -96,20 +91,11 @@ void frmFinal::Show_CashAssessment(const ChargeEntryFill &) { notAvailable("The 
 void frmFinal::Show_DischargeMenu() { notAvailable("The discharge and room transfer"); }
 void frmFinal::Show_DischargeOrder() { notAvailable("The discharge order"); }
 
-// ---- the patient list
+// ---- the patient list (the shell's, through the common hooks)
 
-void frmFinal::Return_ToPatientList()
-{
-    frmSearch *list = m_ws.forms().find<frmSearch>();
-    if (!list)
-        return;
-    list->lblProcedures.forEach([](int, Label *link) { link->setEnabled(false); });
-    list->mshflexList->setFocus();
-}
+void frmFinal::Return_ToPatientList() { m_ws.hooks().returnToPatientList(); }
 
 bool frmFinal::Is_InPatientChosen() const
 {
-    if (const frmSearch *list = m_ws.forms().find<frmSearch>())
-        return list->optPatientType[0]->isChecked();
-    return m_ws.SelectedPatient.PatientType == u"I";
+    return m_ws.hooks().inPatientsChosen().value_or(m_ws.SelectedPatient.PatientType == u"I");
 }

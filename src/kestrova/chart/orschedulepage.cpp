@@ -1,7 +1,7 @@
 #include "orschedulepage.h"
 
 #include "charthost.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "nursingrecord.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dayscheduleview.h"

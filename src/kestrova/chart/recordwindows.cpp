@@ -1,7 +1,7 @@
 #include "recordwindows.h"
 
 #include "components/codesearch.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/texts.h"
 

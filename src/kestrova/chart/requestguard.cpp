@@ -6,8 +6,8 @@
 
 #include "components/patientsearch.h"
 #include "frmfinal.h"
-#include "kestrova/shell/hasright.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/hasright.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/textbox.h"
 #include "platform/values/texts.h"

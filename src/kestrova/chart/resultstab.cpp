@@ -1,7 +1,7 @@
 #include "resultstab.h"
 
 #include "frmfinal.h"
-#include "kestrova/shell/mdidrmenu.h"
+#include "kestrova/common/subsystemhooks.h"
 #include "platform/forms/tabstrip.h"
 #include "platform/forms/twips.h"
 
@@ -40,7 +40,7 @@ ResultsTab::ResultsTab(frmFinal &chart)
             if (index == 1)
                 this->chart().Close_Chart();
             else
-                mdiDRMenu::notAvailableYet(what);
+                notAvailableYet(what);
         });
     }
 }

@@ -12,8 +12,8 @@
 #include "frmremarks.h"
 #include "laboratoryprofiles.h"
 
-#include "kestrova/shell/hasright.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/hasright.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 

@@ -6,7 +6,7 @@
 #include "frmremarks.h"
 #include "sendrequestspage.h"
 
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"

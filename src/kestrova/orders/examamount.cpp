@@ -1,6 +1,6 @@
 #include "examamount.h"
 
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/values/numbers.h"
 #include "platform/values/texts.h"

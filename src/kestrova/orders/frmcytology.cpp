@@ -1,8 +1,8 @@
 #include "frmcytology.h"
 
 #include "components/componenterror.h"
-#include "kestrova/shell/reportservice.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/reportservice.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"

@@ -1,7 +1,7 @@
 #include "frmremarks.h"
 
 #include "components/componenterror.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"

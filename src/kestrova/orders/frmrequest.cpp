@@ -7,8 +7,8 @@
 #include "ordergrid.h"
 #include "sendrequestspage.h"
 
-#include "kestrova/shell/hasright.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/hasright.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"

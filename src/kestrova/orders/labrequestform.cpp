@@ -3,8 +3,8 @@
 #include "frmremarks.h"
 #include "orderhost.h"
 
-#include "kestrova/shell/reportservice.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/reportservice.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/values/datetimes.h"
 #include "platform/values/texts.h"

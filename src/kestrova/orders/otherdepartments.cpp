@@ -17,8 +17,8 @@
 #include "failuretext.h"
 #include "frmrequest.h"
 
-#include "kestrova/shell/hasright.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/hasright.h"
+#include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/textbox.h"
 

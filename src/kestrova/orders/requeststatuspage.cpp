@@ -3,9 +3,9 @@
 #include "failuretext.h"
 #include "orderhost.h"
 
-#include "kestrova/shell/frmtransaction_uservalidation.h"
-#include "kestrova/shell/hasright.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
+#include "kestrova/common/hasright.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"

@@ -7,7 +7,7 @@
 #include "laboratoryprofiles.h"
 
 #include "components/componenterror.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"

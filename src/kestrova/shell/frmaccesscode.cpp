@@ -1,8 +1,8 @@
 #include "frmaccesscode.h"
 
 #include "frmuserrights.h"
-#include "signinlook.h"
-#include "workstation.h"
+#include "kestrova/common/signinlook.h"
+#include "kestrova/common/workstation.h"
 
 #include "components/currentuser.h"
 #include "platform/forms/dialogs.h"

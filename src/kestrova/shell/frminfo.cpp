@@ -2,7 +2,7 @@
 
 #include "frmsearch.h"
 #include "patientlistart.h"
-#include "workstation.h"
+#include "kestrova/common/workstation.h"
 
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"

@@ -2,10 +2,9 @@
 
 #include "mdidrmenu.h"
 #include "patientlistart.h"
-#include "workstation.h"
+#include "kestrova/common/workstation.h"
 
 #include "components/componenterror.h"
-#include "kestrova/chart/frmfinal.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
 #include "platform/forms/colors.h"
@@ -512,10 +511,11 @@ void frmSearch::mshflexList_MouseDown(const GridMouse &mouse)
 {
     if (mouse.button != Qt::RightButton)
         return;
-    if (!m_ws.MainWindow)
+    const auto *mainWindow = qobject_cast<mdiDRMenu *>(m_ws.MainWindow);
+    if (!mainWindow)
         return;
     selectCurrentPatient();
-    Dialogs::current().popupMenu(*m_ws.MainWindow->mnuInquiry, mshflexList->viewport()->mapToGlobal(mouse.pos));
+    Dialogs::current().popupMenu(*mainWindow->mnuInquiry, mshflexList->viewport()->mapToGlobal(mouse.pos));
 }
 
 void frmSearch::lblProcedures_Click(int index)
@@ -541,7 +541,7 @@ void frmSearch::openChart(int row, int tab, bool fromLink)
     if (fromLink)
         f.ReloadNeurology = neurology;
 
-    frmFinal::Open_Chart(m_ws, mshflexList->textMatrix(row, 1), mshflexList->textMatrix(row, 2), tab);
+    m_ws.hooks().openChart(mshflexList->textMatrix(row, 1), mshflexList->textMatrix(row, 2), tab);
 }
 
 void frmSearch::optPatientType_Click(int)

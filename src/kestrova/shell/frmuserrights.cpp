@@ -1,9 +1,9 @@
 #include "frmuserrights.h"
 
-#include "hasright.h"
-#include "signinlook.h"
-#include "usersearch.h"
-#include "workstation.h"
+#include "kestrova/common/hasright.h"
+#include "kestrova/common/signinlook.h"
+#include "kestrova/common/usersearch.h"
+#include "kestrova/common/workstation.h"
 
 #include "components/currentuser.h"
 #include "platform/data/connection.h"

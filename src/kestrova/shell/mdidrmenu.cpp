@@ -1,17 +1,15 @@
 #include "mdidrmenu.h"
 
 #include "frmaccesscode.h"
-#include "kestrova/chart/frmchart.h"
-#include "kestrova/chart/frmdelivery.h"
 #include "frminfo.h"
 #include "frmsearch.h"
 #include "frmsplash.h"
-#include "reportconnection.h"
-#include "reportservice.h"
-#include "hasright.h"
+#include "kestrova/common/reportconnection.h"
+#include "kestrova/common/reportservice.h"
+#include "kestrova/common/hasright.h"
 #include "singleinstance.h"
 #include "unitreports.h"
-#include "workstation.h"
+#include "kestrova/common/workstation.h"
 
 #include "components/componenterror.h"
 #include "platform/agent/agent.h"
@@ -39,7 +37,6 @@
 namespace {
 
 const QString kMerlin = QStringLiteral("merlin");
-const QString kMessage = QStringLiteral("Message");
 
 // The client area: the unit's background picture behind the child windows,
 // scaled to cover the area.
@@ -89,7 +86,7 @@ void hideAndDisable(QAction *a)
 } // namespace
 
 mdiDRMenu::mdiDRMenu(Workstation &ws, StartupEnvironment environment)
-    : QMainWindow(nullptr), m_ws(ws), m_environment(std::move(environment))
+    : MainWindowFrame(nullptr), m_ws(ws), m_environment(std::move(environment))
 {
     setObjectName(QStringLiteral("mdiDRMenu"));
     setWindowTitle(QStringLiteral("Lumeric Unit"));
@@ -535,30 +532,6 @@ void mdiDRMenu::Toolbar1_ButtonMenuClick(const QString &key)
         mnuExitApps_Click();
 }
 
-void mdiDRMenu::notAvailableYet(const QString &screen)
-{
-    Dialogs::current().message(screen + QStringLiteral(" is not available yet."), kMessage, Dialogs::Icon::Information);
-}
-
-QMdiSubWindow *mdiDRMenu::showChild(QWidget &window, bool maximised)
-{
-    auto *sub = qobject_cast<QMdiSubWindow *>(window.parentWidget());
-    if (!sub || sub->mdiArea() != mdiArea) {
-        sub = mdiArea->addSubWindow(&window);
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        // The child window goes when its window does (an unloaded form is
-        // destroyed by its registry).
-        connect(&window, &QObject::destroyed, sub, &QObject::deleteLater);
-    }
-    if (maximised)
-        sub->showMaximized();
-    else
-        sub->show();
-    window.show();
-    mdiArea->setActiveSubWindow(sub);
-    return sub;
-}
-
 void mdiDRMenu::mnuOpen_Click() { showChild(m_ws.forms().get<frmSearch>(m_ws), true); }
 void mdiDRMenu::mnuUser_Click()
 {
@@ -596,8 +569,17 @@ void mdiDRMenu::mnuRUpdate_Click()
     }
     notAvailableYet(QStringLiteral("Receivable entry"));
 }
-void mdiDRMenu::mnuDeliveryList_Click() { Dialogs::current().showModal(m_ws.forms().get<frmDelivery>(m_ws)); }
-void mdiDRMenu::mnuClinical_Click() { showChild(m_ws.forms().get<frmChart>(m_ws), true); }
+void mdiDRMenu::mnuDeliveryList_Click()
+{
+    if (QWidget *list = m_ws.hooks().deliveryList())
+        Dialogs::current().showModal(*list);
+}
+
+void mdiDRMenu::mnuClinical_Click()
+{
+    if (QWidget *record = m_ws.hooks().deliveryRecord())
+        showChild(*record, true);
+}
 void mdiDRMenu::mnuExitApps_Click() { close(); }
 
 bool mdiDRMenu::setUpReports()

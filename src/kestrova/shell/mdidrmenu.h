@@ -10,7 +10,8 @@
 // runs a tick by calling it.
 #pragma once
 
-#include <QMainWindow>
+#include "kestrova/common/mainwindowframe.h"
+
 #include <memory>
 
 class Agent;
@@ -34,7 +35,7 @@ struct StartupEnvironment
     QString lockFile;      // held while the program runs
 };
 
-class mdiDRMenu : public QMainWindow
+class mdiDRMenu : public MainWindowFrame
 {
     Q_OBJECT
 public:
@@ -56,7 +57,6 @@ public:
     void Release_AllObjects();
 
     // ---- controls
-    QMdiArea *mdiArea = nullptr;
     QTimer *Timer1 = nullptr, *tmrComm = nullptr, *tmrButton = nullptr, *tmrNotice = nullptr, *tmrMerlin = nullptr;
     QToolBar *Toolbar1 = nullptr;
     QToolButton *cmdCommunication = nullptr;
@@ -120,15 +120,6 @@ public:
     void Inquire_CTResults();
     void Inquire_UltrasoundResults();
     void Inquire_XrayResults();
-
-    // Tells the user that a screen of a later part of the system is not
-    // part of this workstation yet.
-    static void notAvailableYet(const QString &screen);
-
-    // Shows a window as a child window of this one (added to the client
-    // area on its first showing), maximised when asked; the "&Window" menu
-    // lists it. Its unload closes the child window with it.
-    QMdiSubWindow *showChild(QWidget &window, bool maximised = false);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,8 +1,8 @@
 #include "unitreports.h"
 
-#include "frmreport.h"
-#include "reportservice.h"
-#include "workstation.h"
+#include "kestrova/common/frmreport.h"
+#include "kestrova/common/reportservice.h"
+#include "kestrova/common/workstation.h"
 
 #include "platform/forms/dialogs.h"
 #include "platform/values/datetimes.h"

@@ -1,5 +1,6 @@
 #include "chartfixture.h"
 
+#include "kestrova/wiring.h"
 #include "platform/forms/timer.h"
 #include "platform/values/datetimes.h"
 
@@ -8,6 +9,7 @@ using values::makeDateTime;
 ChartFixture::ChartFixture()
     : m_t(TestDatabase::Contents::Empty, QStringLiteral("3001"))
 {
+    wireSubsystems(m_t.ws());
     TestDatabase &d = m_t.database();
     d.insert(QStringLiteral("PATIENT_DATA.tbHospitalInfo"),
              {{"Company", Value("SAN ISIDRO GENERAL HOSPITAL")}, {"Address1", Value("214 Rizal Avenue, San Isidro City")}});

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "kestrova/chart/frmfinal.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 
 class ChartFixture
 {

@@ -4,7 +4,7 @@
 // and group trees. Each report is laid out from the files in reports/.
 #include "chartfixture.h"
 
-#include "kestrova/shell/frmreportviewer.h"
+#include "kestrova/common/frmreportviewer.h"
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
 #include "platform/reports/report.h"

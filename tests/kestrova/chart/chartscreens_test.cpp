@@ -5,7 +5,8 @@
 #include "kestrova/chart/frmmessage.h"
 #include "kestrova/shell/frmsearch.h"
 #include "kestrova/shell/mdidrmenu.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
+#include "kestrova/wiring.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/tabstrip.h"
 #include "platform/forms/textbox.h"
@@ -24,6 +25,7 @@ TEST(ChartScreens, ADoubleClickInThePatientListOpensTheChartWithTheHeaderFilled)
     ScriptedDialogs dialogs;
     TestWorkstation t(TestDatabase::Contents::Demo, QStringLiteral("2004")); // a staff nurse
     Workstation &ws = t.ws();
+    wireSubsystems(ws);
     mdiDRMenu main(ws, StartupEnvironment{});
     main.resize(1280, 860);
     testui::showActive(main);

@@ -7,7 +7,7 @@
 #include "kestrova/chart/frmmessage.h"
 #include "kestrova/chart/requeststatustab.h"
 #include "kestrova/shell/frmsearch.h"
-#include "kestrova/shell/frmtransaction_uservalidation.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
 #include "platform/forms/tabstrip.h"

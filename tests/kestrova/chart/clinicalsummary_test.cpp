@@ -5,7 +5,7 @@
 #include "kestrova/chart/clinicalsummarypage.h"
 
 #include "kestrova/chart/frmfinal.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"

@@ -2,7 +2,7 @@
 // arguments in a transaction, the list of earlier notes with its widths, and
 // a note read back by the time-stamp text of its row.
 #include "kestrova/chart/nursesnotespage.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/tabstrip.h"
 #include "platform/forms/textarea.h"

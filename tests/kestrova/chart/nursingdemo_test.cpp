@@ -4,7 +4,7 @@
 #include "kestrova/chart/nursesnotespage.h"
 #include "kestrova/chart/nursingprofilepage.h"
 #include "kestrova/chart/vitalsignspage.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/tabstrip.h"
 #include "platform/forms/textarea.h"

@@ -3,7 +3,7 @@
 // with their exact arguments, the locked and editing states, and a save
 // failing at each of its statements.
 #include "kestrova/chart/nursingprofilepage.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/forms/textarea.h"
 #include "platform/forms/textbox.h"
 #include "platform/values/datetimes.h"

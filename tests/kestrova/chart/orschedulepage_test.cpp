@@ -5,7 +5,7 @@
 #include "kestrova/chart/orschedulepage.h"
 
 #include "components/codesearchlisting.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "testchart.h"
 #include "platform/forms/dayscheduleview.h"
 #include "platform/forms/flexgrid.h"

@@ -3,7 +3,7 @@
 // chart's header shows.
 #include "kestrova/chart/frmfinal.h"
 #include "kestrova/chart/orschedulepage.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/forms/dayscheduleview.h"
 #include "platform/forms/tabstrip.h"
 #include "platform/forms/textbox.h"

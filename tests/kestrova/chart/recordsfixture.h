@@ -6,7 +6,7 @@
 #pragma once
 
 #include "kestrova/chart/chartheaderboxes.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 
 #include <QLineEdit>
 #include <QWidget>

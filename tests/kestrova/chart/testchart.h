@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kestrova/chart/charthost.h"
-#include "kestrova/shell/printers.h"
+#include "kestrova/common/printers.h"
 #include "support/forms/controls.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // questions, the save with its seven arguments in a transaction, and the
 // history read back through the request service.
 #include "kestrova/chart/vitalsignspage.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/values/datetimes.h"

@@ -9,7 +9,8 @@
 #include "kestrova/orders/frmrequest.h"
 #include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/shell/mdidrmenu.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
+#include "kestrova/wiring.h"
 #include "keyscript.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
@@ -31,6 +32,7 @@ struct ChartOrders : ::testing::Test
 
     ChartOrders()
     {
+        wireSubsystems(ws);
         t.database().clock().setFixed(TestDatabase::demoNow());
         main.resize(1280, 860);
         testui::showActive(main);

@@ -8,14 +8,15 @@
 #include "kestrova/orders/frmremarks.h"
 #include "kestrova/orders/frmreprintlabform.h"
 #include "kestrova/orders/sendrequestspage.h"
-#include "kestrova/shell/frmreportviewer.h"
-#include "kestrova/shell/frmrequestingdoctor.h"
-#include "kestrova/shell/frmtransaction_uservalidation.h"
-#include "kestrova/shell/installationsettings.h"
+#include "kestrova/common/frmreportviewer.h"
+#include "kestrova/common/frmrequestingdoctor.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
+#include "kestrova/common/installationsettings.h"
 #include "kestrova/shell/mdidrmenu.h"
-#include "kestrova/shell/reportconnection.h"
-#include "kestrova/shell/reportservice.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/reportconnection.h"
+#include "kestrova/common/reportservice.h"
+#include "kestrova/common/testworkstation.h"
+#include "kestrova/wiring.h"
 #include "demochart.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
@@ -36,6 +37,7 @@ TEST(ChartSave, ANurseTicksSavesSignsAndGetsTheLaboratoryRequestForm)
     ScriptedDialogs dialogs;
     TestWorkstation t{TestDatabase::Contents::Demo, QStringLiteral("2004")}; // a staff nurse
     Workstation &ws = t.ws();
+    wireSubsystems(ws);
     InstallationSettings settings; // the demo installation's cipher
     settings.applyTo(ws);
     t.database().clock().setFixed(TestDatabase::demoNow());

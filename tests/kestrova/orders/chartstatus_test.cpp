@@ -11,11 +11,12 @@
 #include "kestrova/orders/frmremarks.h"
 #include "kestrova/orders/requeststatuspage.h"
 #include "kestrova/orders/sendrequestspage.h"
-#include "kestrova/shell/frmrequestingdoctor.h"
-#include "kestrova/shell/frmtransaction_uservalidation.h"
-#include "kestrova/shell/installationsettings.h"
+#include "kestrova/common/frmrequestingdoctor.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
+#include "kestrova/common/installationsettings.h"
 #include "kestrova/shell/mdidrmenu.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
+#include "kestrova/wiring.h"
 #include "demochart.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/tabstrip.h"
@@ -200,6 +201,7 @@ TEST(ChartRequestStatus, ANurseOrdersFromAPickerSavesAndCancelsOneRequestUnderAS
     ScriptedDialogs dialogs;
     TestWorkstation t{TestDatabase::Contents::Demo, QStringLiteral("2004")}; // a staff nurse
     Workstation &ws = t.ws();
+    wireSubsystems(ws);
     InstallationSettings settings;
     settings.applyTo(ws);
     t.database().clock().setFixed(TestDatabase::demoNow());

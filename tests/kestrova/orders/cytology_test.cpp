@@ -3,9 +3,9 @@
 // and what they keep, the printed form with its six values, and a save that
 // fails.
 #include "kestrova/orders/frmcytology.h"
-#include "kestrova/shell/reportconnection.h"
-#include "kestrova/shell/reportservice.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/reportconnection.h"
+#include "kestrova/common/reportservice.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/textarea.h"
 #include "platform/forms/textbox.h"

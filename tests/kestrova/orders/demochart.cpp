@@ -1,7 +1,7 @@
 #include "demochart.h"
 
 #include "kestrova/chart/frmfinal.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/forms/timer.h"
 
 frmFinal *openDemoInPatient(TestWorkstation &t, const QString &condition)

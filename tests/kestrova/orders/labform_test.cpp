@@ -5,8 +5,8 @@
 
 #include "kestrova/orders/frmreprintlabform.h"
 #include "kestrova/orders/labrequestform.h"
-#include "kestrova/shell/reportconnection.h"
-#include "kestrova/shell/reportservice.h"
+#include "kestrova/common/reportconnection.h"
+#include "kestrova/common/reportservice.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/reports/reportdocument.h"
 #include "platform/reports/reportpainter.h"

@@ -11,7 +11,7 @@
 
 #include "kestrova/orders/orderhost.h"
 #include "kestrova/orders/sendrequestspage.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 // fails.
 #include "kestrova/orders/frmremarks.h"
 #include "orderfixture.h"
-#include "kestrova/shell/testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textarea.h"

@@ -2,7 +2,7 @@
 // request: what each list shows of the nurse log book, their empty layouts,
 // and every way a cancellation ends.
 #include "kestrova/orders/requeststatuspage.h"
-#include "kestrova/shell/frmtransaction_uservalidation.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
 #include "orderfixture.h"
 #include "platform/data/connection.h"
 #include "platform/forms/flexgrid.h"

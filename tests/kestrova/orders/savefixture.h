@@ -15,7 +15,7 @@
 
 #include "orderfixture.h"
 
-#include "kestrova/shell/installationsettings.h"
+#include "kestrova/common/installationsettings.h"
 
 #include <QMdiArea>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "kestrova/orders/cataloguelist.h"
 #include "kestrova/orders/departmentpicker.h"
 #include "kestrova/orders/nurselogbook.h"
-#include "kestrova/shell/frmtransaction_uservalidation.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/reports/reportdocument.h"

@@ -2,13 +2,14 @@
 // boxes, rows clicked and entered with the keys, links and the pop-up menu,
 // each checked by what the screen shows, what the chart got and what the
 // program-wide current patient holds afterwards.
-#include "testworkstation.h"
+#include "kestrova/common/testworkstation.h"
 
 #include "kestrova/chart/frmfinal.h"
 #include "kestrova/shell/frminfo.h"
 #include "kestrova/shell/frmsearch.h"
 #include "kestrova/shell/frmsplash.h"
 #include "kestrova/shell/mdidrmenu.h"
+#include "kestrova/wiring.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
@@ -68,6 +69,7 @@ class PatientList : public ::testing::Test
 protected:
     PatientList()
     {
+        wireSubsystems(ws());
         const struct { const char *id, *cls; double rate; const char *station; } rooms[] = {
             {"301", "A", 4500, "ZTK"}, {"302", "C", 2100, "ZTK"}, {"2N-201", "C", 2100, "2N"}};
         for (const auto &r : rooms)
@@ -699,6 +701,7 @@ TEST(PatientListDemo, LooksLikeTheUnitsListWithBilledAndCashBasisPatients)
 {
     ScriptedDialogs dialogs;
     TestWorkstation t;
+    wireSubsystems(t.ws());
     mdiDRMenu main(t.ws(), StartupEnvironment{});
     main.resize(1280, 800);
     testui::showActive(main);

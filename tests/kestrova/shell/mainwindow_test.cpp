@@ -3,13 +3,14 @@
 // assistant, the toolbar and the exit.
 #include "kestrova/chart/frmchart.h"
 #include "kestrova/chart/frmdelivery.h"
-#include "kestrova/shell/frmreport.h"
-#include "kestrova/shell/frmreportviewer.h"
+#include "kestrova/common/frmreport.h"
+#include "kestrova/common/frmreportviewer.h"
 #include "kestrova/shell/frmsearch.h"
 #include "kestrova/shell/frmsplash.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/singleinstance.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
+#include "kestrova/wiring.h"
 
 #include "components/logindialog.h"
 #include "platform/agent/agent.h"
@@ -66,6 +67,7 @@ struct Program
 
     explicit Program(const QString &programFolder = kProgramFolder)
     {
+        wireSubsystems(ws);
         const QString settings = dir.filePath(QStringLiteral("CurrentUser.conf"));
         QFile f(settings);
         f.open(QIODevice::WriteOnly);

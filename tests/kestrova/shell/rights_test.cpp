@@ -1,15 +1,15 @@
 // Access rights: the rights-text rule of Has_Right, the rights editor's
 // load, search, pick, ticks and save (with its failures), and the gate that
 // opens it.
-#include "installationsettings.h"
-#include "printers.h"
-#include "testworkstation.h"
+#include "kestrova/common/installationsettings.h"
+#include "kestrova/common/printers.h"
+#include "kestrova/common/testworkstation.h"
 
 #include "kestrova/shell/frmaccesscode.h"
 #include "kestrova/shell/frmuserrights.h"
-#include "kestrova/shell/hasright.h"
+#include "kestrova/common/hasright.h"
 #include "kestrova/shell/mdidrmenu.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"

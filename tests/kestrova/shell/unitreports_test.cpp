@@ -3,10 +3,10 @@
 // takes them, the viewer it opens, and the pages the report files lay out on
 // the stand-in databases (the demo data, and small fixtures whose lines and
 // totals a test can add up).
-#include "kestrova/shell/frmreport.h"
-#include "kestrova/shell/frmreportviewer.h"
-#include "kestrova/shell/reportconnection.h"
-#include "kestrova/shell/reportservice.h"
+#include "kestrova/common/frmreport.h"
+#include "kestrova/common/frmreportviewer.h"
+#include "kestrova/common/reportconnection.h"
+#include "kestrova/common/reportservice.h"
 #include "kestrova/shell/unitreports.h"
 #include "platform/reports/filelookup.h"
 #include "platform/reports/report.h"
@@ -15,8 +15,8 @@
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
-#include "reportviewers.h"
-#include "testworkstation.h"
+#include "kestrova/common/reportviewers.h"
+#include "kestrova/common/testworkstation.h"
 
 #include <QDateEdit>
 #include <QDir>

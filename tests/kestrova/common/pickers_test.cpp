@@ -4,9 +4,9 @@
 #include "printers.h"
 #include "testworkstation.h"
 
-#include "kestrova/shell/frmrequestingdoctor.h"
-#include "kestrova/shell/frmuser.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/frmrequestingdoctor.h"
+#include "kestrova/common/frmuser.h"
+#include "kestrova/common/workstation.h"
 
 #include "components/codesearchlisting.h"
 #include "platform/data/connection.h"

@@ -1,9 +1,9 @@
 // The report service on real windows: Open_Report, Open_Subreport and
 // Show_Report with the fixture reports against a ward log database, viewers
 // in an MDI area, direct prints into PDF files, and every failure told once.
-#include "kestrova/shell/frmreportviewer.h"
-#include "kestrova/shell/reportconnection.h"
-#include "kestrova/shell/reportservice.h"
+#include "kestrova/common/frmreportviewer.h"
+#include "kestrova/common/reportconnection.h"
+#include "kestrova/common/reportservice.h"
 #include "platform/data/databaseerror.h"
 #include "platform/reports/reportview.h"
 #include "platform/values/datetimes.h"

@@ -34,12 +34,13 @@
 #include "components/patientsearch.h"
 #include "components/request.h"
 #include "components/results.h"
+#include "subsystemhooks.h"
 
 class Connection;
 class Report;
 class ReportService;
 class clsLabTabular;
-class mdiDRMenu;
+class MainWindowFrame;
 
 struct UnitIdentityRecord
 {
@@ -137,7 +138,10 @@ public:
     FormsRegistry &forms() { return m_forms; }
     // The main window while it exists (the discharge-notice list arms its
     // notice poll); nullptr in tests of a single screen.
-    mdiDRMenu *MainWindow = nullptr;
+    MainWindowFrame *MainWindow = nullptr;
+    // How the subsystems reach each other's windows (subsystemhooks.h).
+    SubsystemHooks &hooks() { return m_hooks; }
+    const SubsystemHooks &hooks() const { return m_hooks; }
     // Unloads every window, the last loaded first, going on past one that
     // fails; the main window closes itself.
     void Unload_AllForms() { m_forms.unloadAll(); }
@@ -279,6 +283,7 @@ private:
     std::unique_ptr<Ostrelia_activity::clsConfinement> m_confinementService;
     std::unique_ptr<Ostrelia_activity::clsConfinementResults> m_confinementResultService;
     std::unique_ptr<ReportService> m_reports;
+    SubsystemHooks m_hooks;
     // Last, so the windows go before the components and the connection.
     FormsRegistry m_forms;
 };

@@ -5,10 +5,10 @@
 #include "printers.h"
 #include "testworkstation.h"
 
-#include "kestrova/shell/frmsupervisoraccesscode.h"
-#include "kestrova/shell/frmtransaction_uservalidation.h"
-#include "kestrova/shell/modencryption.h"
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/frmsupervisoraccesscode.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
+#include "kestrova/common/modencryption.h"
+#include "kestrova/common/workstation.h"
 
 #include "platform/data/connection.h"
 #include "platform/forms/textbox.h"

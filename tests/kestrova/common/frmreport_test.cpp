@@ -1,5 +1,5 @@
 // The report date prompt, shown modally as its callers show it.
-#include "kestrova/shell/frmreport.h"
+#include "kestrova/common/frmreport.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"

@@ -9,7 +9,7 @@
 //     t.database().insert("STATION.tbNurseLogBook", {...});
 #pragma once
 
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 #include "support/db/testdatabase.h"
 
 class TestWorkstation

@@ -1,6 +1,6 @@
 #include "installationsettings.h"
 
-#include "kestrova/shell/workstation.h"
+#include "kestrova/common/workstation.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The report viewers in a test's MDI area and the pages each one shows.
 #pragma once
 
-#include "kestrova/shell/frmreportviewer.h"
+#include "kestrova/common/frmreportviewer.h"
 #include "platform/reports/reportview.h"
 #include "support/forms/controls.h"
 

@@ -1,0 +1,26 @@
+#include "shellhooks.h"
+
+#include "frmsearch.h"
+#include "kestrova/common/workstation.h"
+
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/label.h"
+
+#include <QRadioButton>
+
+void registerShellHooks(Workstation &ws)
+{
+    SubsystemHooks &hooks = ws.hooks();
+    hooks.setReturnToPatientList([&ws] {
+        frmSearch *list = ws.forms().find<frmSearch>();
+        if (!list)
+            return;
+        list->lblProcedures.forEach([](int, Label *link) { link->setEnabled(false); });
+        list->mshflexList->setFocus();
+    });
+    hooks.setInPatientsChosen([&ws]() -> std::optional<bool> {
+        if (const frmSearch *list = ws.forms().find<frmSearch>())
+            return list->optPatientType[0]->isChecked();
+        return std::nullopt;
+    });
+}

@@ -1,0 +1,10 @@
+#include "wiring.h"
+
+#include "kestrova/chart/charthooks.h"
+#include "kestrova/shell/shellhooks.h"
+
+void wireSubsystems(Workstation &ws)
+{
+    registerShellHooks(ws);
+    registerChartHooks(ws);
+}
