@@ -7,6 +7,7 @@
 #include "chargeitems.h"
 #include "demobuilder.h"
 #include "examcatalogue.h"
+#include "inventoryitems.h"
 
 #include <QHash>
 
@@ -14,32 +15,32 @@ namespace hospitaldb {
 
 namespace {
 
-// The medicines by the pharmacy's codes; their names and prices are the
-// pharmacy's.
+// The medicines by their names in the item master; their codes and prices
+// are the pharmacy's.
 struct Drug
 {
-    const char *code, *dosage;
+    const char *name, *dosage;
     int quantity;
 };
 
 const Drug kDrugs[] = {
-    {"PH-0101", "750MG IV Q8H", 9},
-    {"PH-0102", "1G IV OD", 3},
-    {"PH-0110", "1 TAB Q4H PRN", 10},
-    {"PH-0111", "300MG IV Q4H PRN", 4},
-    {"PH-0120", "40MG IV OD", 3},
-    {"PH-0130", "1 TAB OD", 5},
-    {"PH-0131", "1 TAB OD", 5},
-    {"PH-0140", "1 TAB BID", 10},
-    {"PH-0150", "1 NEB Q6H", 8},
-    {"PH-0160", "30 GTTS/MIN", 2},
-    {"PH-0161", "KVO", 1},
-    {"PH-0240", "1 NEB Q8H PRN", 6},
-    {"PH-0250", "1 CAP Q8H PRN", 6},
-    {"PH-0190", "20MG IV Q12H", 4},
-    {"PH-0200", "PER SLIDING SCALE", 1},
-    {"PH-0210", "10MG IV Q8H PRN", 3},
-    {"PH-0220", "30MG IV Q8H", 3},
+    {"CEFUROXIME 750MG VIAL", "750MG IV Q8H", 9},
+    {"CEFTRIAXONE 1G VIAL", "1G IV OD", 3},
+    {"PARACETAMOL 500MG TAB", "1 TAB Q4H PRN", 10},
+    {"PARACETAMOL 300MG/2ML AMP", "300MG IV Q4H PRN", 4},
+    {"OMEPRAZOLE 40MG VIAL", "40MG IV OD", 3},
+    {"AMLODIPINE 10MG TAB", "1 TAB OD", 5},
+    {"LOSARTAN 50MG TAB", "1 TAB OD", 5},
+    {"METFORMIN 500MG TAB", "1 TAB BID", 10},
+    {"SALBUTAMOL 2.5MG NEBULE", "1 NEB Q6H", 8},
+    {"D5LR 1L", "30 GTTS/MIN", 2},
+    {"PLAIN NSS 1L", "KVO", 1},
+    {"IPRATROPIUM+SALBUTAMOL NEBULE", "1 NEB Q8H PRN", 6},
+    {"TRAMADOL 50MG CAP", "1 CAP Q8H PRN", 6},
+    {"FUROSEMIDE 20MG AMP", "20MG IV Q12H", 4},
+    {"INSULIN REGULAR 100IU/ML", "PER SLIDING SCALE", 1},
+    {"METOCLOPRAMIDE 10MG AMP", "10MG IV Q8H PRN", 3},
+    {"KETOROLAC 30MG AMP", "30MG IV Q8H", 3},
 };
 
 // Radiology exams by the department and code of their catalogues, with the
@@ -241,7 +242,7 @@ void Histories::postMedicines(const Stay &stay)
     std::sort(times.begin(), times.end());
     for (const QDateTime &requested : times) {
         const Drug &drug = m_b.pick(kDrugs);
-        const ChargeItem &item = chargeItem(QStringLiteral("PH"), drug.code);
+        const ChargeItem &item = chargeItem(QStringLiteral("PH"), inventoryItemNamed(QString::fromLatin1(drug.name)).code);
         QDateTime processed = requested.addSecs(60 * m_b.number(15, 80));
         // A request of the last hours may still wait at the pharmacy.
         if (!stay.discharged.isValid() && (processed > m_b.now() || m_b.chance(0.1)))
@@ -256,7 +257,7 @@ void Histories::postMedicines(const Stay &stay)
                     QStringLiteral("Description"), QStringLiteral("StationID"), QStringLiteral("IsStat"),
                     QStringLiteral("IsGeneric"), QStringLiteral("RequestNum"), QStringLiteral("ProcessDate"),
                     QStringLiteral("ProcessBy")},
-                   {Value(stay.hospNum), Value(stay.idNum), Value("I"), Value(drug.code),
+                   {Value(stay.hospNum), Value(stay.idNum), Value("I"), Value(item.code),
                     Value(item.price * drug.quantity), Value(double(drug.quantity)), Value(drug.dosage),
                     Value(requested), Value("PH"), Value(m_b.pick(doctors)), Value(m_b.pick(employees)),
                     Value(item.name), Value(stay.station), Value("N"), Value("0"),

@@ -23,7 +23,7 @@ void demo_80_unit_services(DemoBuilder &b)
     // Procedures are what a nurse does at the bedside; the rest is care.
     const QStringList procedures = {"ZTK-IVI", "ZTK-FCI", "ZTK-NGT", "ZTK-WDS", "ZTK-WDL", "ZTK-SUC"};
     for (const ChargeItem &s : chargeItems(QStringLiteral("ZTK")))
-        service(s, procedures.contains(QString::fromUtf8(s.code)) ? "PRC" : "NSG");
+        service(s, procedures.contains(s.code) ? "PRC" : "NSG");
     b.insert(QStringLiteral("BUILD_FILE.tbCoRevenueCode"), {QStringLiteral("RevenueID"), QStringLiteral("ItemName")},
              {Value("RB"), Value("ROOM AND BOARD")});
 }

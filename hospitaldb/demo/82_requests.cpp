@@ -84,8 +84,8 @@ void demo_82_requests(DemoBuilder &b)
             } else {
                 const ChargeItem &item = r.pick(chargeItems(revenue));
                 quantity = item.maxQuantity > 1 ? r.number(1, item.maxQuantity) : 1;
-                code = QString::fromUtf8(item.code);
-                name = QString::fromUtf8(item.name);
+                code = item.code;
+                name = item.name;
                 amount = Value(item.price * quantity);
             }
             const QDateTime requested = admitted.addSecs(r.number(300, int(qMin<qint64>(stay, 30LL * 24 * 3600))));

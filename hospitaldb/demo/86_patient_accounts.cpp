@@ -8,6 +8,7 @@
 // deposits.
 #include "chargeitems.h"
 #include "demobuilder.h"
+#include "inventoryitems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +53,14 @@ struct Stay
 
 Line lineOf(const QString &revenue, const ChargeItem &item, int quantity)
 {
-    return {revenue, QString::fromUtf8(item.code), QString::fromUtf8(item.name), double(quantity), item.price * quantity};
+    return {revenue, item.code, item.name, double(quantity), item.price * quantity};
 }
 
-Line lineOf(const QString &revenue, const char *code, int quantity)
+// An item of the item master by its name.
+Line lineOf(const QString &revenue, const char *name, int quantity)
 {
-    return lineOf(revenue, chargeItem(revenue, code), quantity);
+    const InventoryItem &item = inventoryItemNamed(QString::fromLatin1(name));
+    return lineOf(revenue, chargeItem(revenue, item.code), quantity);
 }
 
 Line lineOf(DemoBuilder &b, const QString &revenue)
@@ -195,8 +198,8 @@ void demo_86_patient_accounts(DemoBuilder &b)
         Slip slip{when, *found, QStringLiteral("ZTK"), {}, deliveries.value(row, 2).toString(), {}, {}, 0, true};
         slip.lines.push_back({QStringLiteral("ZTK"), deliveries.value(row, 3).toString(), deliveries.value(row, 4).toString(), 1,
                               deliveries.value(row, 5).toDouble()});
-        slip.lines.push_back(lineOf(QStringLiteral("PH"), "PH-0230", 2));
-        slip.lines.push_back(lineOf(QStringLiteral("CS"), "CS-0040", 4));
+        slip.lines.push_back(lineOf(QStringLiteral("PH"), "OXYTOCIN 10IU AMP", 2));
+        slip.lines.push_back(lineOf(QStringLiteral("CS"), "STERILE GLOVES SIZE 7", 4));
         slips.push_back(std::move(slip));
     }
 

@@ -1,7 +1,10 @@
 #include "chargeitems.h"
 
+#include "inventoryitems.h"
+
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace hospitaldb {
 
@@ -17,28 +20,41 @@ const ChargeItem kUnitServices[] = {
     {"ZTK-CBG", "CAPILLARY BLOOD GLUCOSE MONITORING", 150, 4}, {"ZTK-NCF", "NURSING CARE FEE PER DAY", 500, 1},
 };
 
-// The pharmacy's codes and names are those of the medicines the stay
-// histories post.
-const ChargeItem kPharmacy[] = {
-    {"PH-0101", "CEFUROXIME 750MG VIAL", 210, 3},      {"PH-0102", "CEFTRIAXONE 1G VIAL", 185, 2},
-    {"PH-0110", "PARACETAMOL 500MG TAB", 4.5, 8},      {"PH-0111", "PARACETAMOL 300MG/2ML AMP", 38, 4},
-    {"PH-0120", "OMEPRAZOLE 40MG VIAL", 220, 2},       {"PH-0130", "AMLODIPINE 10MG TAB", 12, 3},
-    {"PH-0131", "LOSARTAN 50MG TAB", 15, 3},           {"PH-0140", "METFORMIN 500MG TAB", 6, 6},
-    {"PH-0150", "SALBUTAMOL 2.5MG NEBULE", 18, 6},     {"PH-0160", "D5LR 1L", 98, 3},
-    {"PH-0161", "PLAIN NSS 1L", 95, 3},                {"PH-0190", "FUROSEMIDE 20MG AMP", 22, 3},
-    {"PH-0200", "INSULIN REGULAR 100IU/ML", 480, 1},   {"PH-0210", "METOCLOPRAMIDE 10MG AMP", 35, 3},
-    {"PH-0220", "KETOROLAC 30MG AMP", 65, 3},          {"PH-0230", "OXYTOCIN 10IU AMP", 55, 2},
-    {"PH-0240", "IPRATROPIUM+SALBUTAMOL NEBULE", 32, 6}, {"PH-0250", "TRAMADOL 50MG CAP", 14, 6},
+// The medicines and supplies the unit asks for most, by their names in the
+// item master, with the most a request takes of each.
+struct Common
+{
+    const char *name;
+    int maxQuantity;
 };
 
-const ChargeItem kSupplies[] = {
-    {"CS-0001", "IV CANNULA G18", 85, 2},       {"CS-0002", "IV CANNULA G22", 85, 2},   {"CS-0010", "MACRO IV SET", 75, 1},
-    {"CS-0020", "DISPOSABLE SYRINGE 3CC", 8, 10}, {"CS-0021", "DISPOSABLE SYRINGE 5CC", 10, 10},
-    {"CS-0030", "STERILE GAUZE PAD 4X4", 12, 10}, {"CS-0031", "MICROPORE TAPE 1 INCH", 45, 1},
-    {"CS-0040", "STERILE GLOVES SIZE 7", 25, 4}, {"CS-0041", "EXAMINATION GLOVES (PAIR)", 6, 10},
-    {"CS-0050", "FOLEY CATHETER FR16", 120, 1},  {"CS-0051", "URINE BAG", 65, 1},       {"CS-0060", "NGT FR16", 90, 1},
-    {"CS-0070", "ALCOHOL PREP PAD", 3, 10},      {"CS-0080", "NASAL CANNULA, ADULT", 55, 1},
+const Common kPharmacy[] = {
+    {"CEFUROXIME 750MG VIAL", 3},   {"CEFTRIAXONE 1G VIAL", 2},         {"PARACETAMOL 500MG TAB", 8},
+    {"PARACETAMOL 300MG/2ML AMP", 4}, {"OMEPRAZOLE 40MG VIAL", 2},      {"AMLODIPINE 10MG TAB", 3},
+    {"LOSARTAN 50MG TAB", 3},       {"METFORMIN 500MG TAB", 6},         {"SALBUTAMOL 2.5MG NEBULE", 6},
+    {"D5LR 1L", 3},                 {"PLAIN NSS 1L", 3},                {"FUROSEMIDE 20MG AMP", 3},
+    {"INSULIN REGULAR 100IU/ML", 1}, {"METOCLOPRAMIDE 10MG AMP", 3},    {"KETOROLAC 30MG AMP", 3},
+    {"OXYTOCIN 10IU AMP", 2},       {"IPRATROPIUM+SALBUTAMOL NEBULE", 6}, {"TRAMADOL 50MG CAP", 6},
 };
+
+const Common kSupplies[] = {
+    {"IV CANNULA G18", 2},          {"IV CANNULA G22", 2},          {"MACRO IV SET", 1},
+    {"DISPOSABLE SYRINGE 3CC", 10}, {"DISPOSABLE SYRINGE 5CC", 10}, {"STERILE GAUZE PAD 4X4", 10},
+    {"MICROPORE TAPE 1 INCH", 1},   {"STERILE GLOVES SIZE 7", 4},   {"EXAMINATION GLOVES (PAIR)", 10},
+    {"FOLEY CATHETER FR16", 1},     {"URINE BAG", 1},               {"NGT FR16", 1},
+    {"ALCOHOL PREP PAD", 10},       {"NASAL CANNULA, ADULT", 1},
+};
+
+template <size_t N>
+std::vector<ChargeItem> fromMaster(const Common (&common)[N])
+{
+    std::vector<ChargeItem> items;
+    for (const Common &c : common) {
+        const InventoryItem &item = inventoryItemNamed(QString::fromLatin1(c.name));
+        items.push_back({item.code, item.name, item.priceIn, c.maxQuantity});
+    }
+    return items;
+}
 
 } // namespace
 
@@ -46,19 +62,21 @@ std::span<const ChargeItem> chargeItems(const QString &revenueId)
 {
     if (revenueId == u"ZTK")
         return kUnitServices;
+    static const std::vector<ChargeItem> pharmacy = fromMaster(kPharmacy);
+    static const std::vector<ChargeItem> supplies = fromMaster(kSupplies);
     if (revenueId == u"PH")
-        return kPharmacy;
+        return pharmacy;
     if (revenueId == u"CS")
-        return kSupplies;
+        return supplies;
     return {};
 }
 
-const ChargeItem &chargeItem(const QString &revenueId, const char *code)
+const ChargeItem &chargeItem(const QString &revenueId, const QString &code)
 {
     for (const ChargeItem &item : chargeItems(revenueId))
-        if (QByteArrayView(item.code) == QByteArrayView(code))
+        if (item.code == code)
             return item;
-    throw std::invalid_argument("the " + revenueId.toStdString() + " items hold no " + code);
+    throw std::invalid_argument("the " + revenueId.toStdString() + " items hold no " + code.toStdString());
 }
 
 } // namespace hospitaldb

@@ -96,7 +96,7 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
         "    OR (w.Amount IS NOT NULL AND w.Amount <> w.Quantity * CASE w.RoomClass WHEN 'A' THEN c.RateA"
         "        WHEN 'B' THEN c.RateB WHEN 'C' THEN c.RateC WHEN 'D' THEN c.RateD WHEN 'E' THEN c.RateE END)");
     // What each table holds, as (department, code, name, amount, quantity, room class); the
-    // medicines and supplies have no catalogue of their own.
+    // medicines and supplies are the item master's (below).
     struct Case { const char *what; const char *written; } cases[] = {
         {"log book requests",
          "SELECT l.RevenueID, l.ItemID, l.Description, l.Amount, l.Quantity, r.RoomClassID FROM STATION.tbNurseLogBook l"
@@ -142,7 +142,9 @@ TEST(DemoData, ALaboratoryRequestHasItsExamsSectionAndStat)
 }
 
 // A medicine or supply is the same item wherever it is written: one name and
-// one price a piece, in the log book as in the charges.
+// one price a piece, in the log book as in the charges, and that is the item
+// master's name and admission price for an item its department's location
+// stocks.
 TEST(DemoData, AMedicineOrSupplyHasOneNameAndPriceEverywhere)
 {
     TestDatabase t(TestDatabase::Contents::Demo);
@@ -157,6 +159,63 @@ TEST(DemoData, AMedicineOrSupplyHasOneNameAndPriceEverywhere)
                            .arg(items))
                   .toInteger(),
               0);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) w"
+                                      " LEFT JOIN BUILD_FILE.tbCoRevenueCode d ON d.RevenueID = w.RevenueID"
+                                      " LEFT JOIN INVENTORY.tbInvStock s ON s.LocationID = d.LocationID AND s.ItemID = w.ItemID"
+                                      " LEFT JOIN INVENTORY.tbInvMaster m ON m.ItemID = s.ItemID"
+                                      " WHERE m.ItemID IS NULL OR m.ItemName <> w.Description"
+                                      "    OR ROUND(m.SellingPriceIn, 2) <> w.Price")
+                           .arg(items))
+                  .toInteger(),
+              0);
+}
+
+// The item master a pharmacy and a central supply work from: a few hundred
+// medicines under generics with classifications, supplies, some of each
+// inactive, every item stocked where its department issues it, and prices
+// that an admission and an out-patient's cash can both be charged.
+TEST(DemoData, TheItemMasterHoldsMedicinesUnderGenericsAndSuppliesAtTheirLocations)
+{
+    TestDatabase t(TestDatabase::Contents::Demo);
+    const struct
+    {
+        const char *what;
+        const char *sql;
+        qint64 low, high;
+    } cases[] = {
+        {"active medicines", "SELECT COUNT(*) FROM INVENTORY.tbInvMaster WHERE ItemType = 'M' AND Status = 'A'", 200, 400},
+        {"inactive medicines", "SELECT COUNT(*) FROM INVENTORY.tbInvMaster WHERE ItemType = 'M' AND Status <> 'A'", 3, 20},
+        {"active supplies", "SELECT COUNT(*) FROM INVENTORY.tbInvMaster WHERE ItemType = 'S' AND Status = 'A'", 40, 200},
+        {"inactive supplies", "SELECT COUNT(*) FROM INVENTORY.tbInvMaster WHERE ItemType = 'S' AND Status <> 'A'", 1, 20},
+        {"medicines without a generic of the master",
+         "SELECT COUNT(*) FROM INVENTORY.tbInvMaster m LEFT JOIN INVENTORY.tbInvGeneric g ON g.GenericID = m.GenericID"
+         " WHERE m.ItemType = 'M' AND g.GenericID IS NULL", 0, 0},
+        {"generics without a classification",
+         "SELECT COUNT(*) FROM INVENTORY.tbInvGeneric g LEFT JOIN INVENTORY.tbInvClassification c"
+         " ON c.ClassificationID = g.ClassificationID WHERE c.ClassificationName IS NULL", 0, 0},
+        {"a generic's code that is an item's too",
+         "SELECT COUNT(*) FROM INVENTORY.tbInvGeneric g JOIN INVENTORY.tbInvMaster m ON m.ItemID = g.GenericID", 0, 0},
+        {"codes longer than the entry windows take", "SELECT COUNT(*) FROM INVENTORY.tbInvMaster WHERE LENGTH(ItemID) > 5",
+         0, 0},
+        {"medicines the pharmacy does not stock",
+         "SELECT COUNT(*) FROM INVENTORY.tbInvMaster m WHERE m.ItemType = 'M' AND NOT EXISTS (SELECT 1 FROM"
+         " INVENTORY.tbInvStock s JOIN BUILD_FILE.tbCoRevenueCode d ON d.LocationID = s.LocationID"
+         " WHERE d.RevenueID = 'PH' AND s.ItemID = m.ItemID)", 0, 0},
+        {"supplies central supply does not stock",
+         "SELECT COUNT(*) FROM INVENTORY.tbInvMaster m WHERE m.ItemType = 'S' AND NOT EXISTS (SELECT 1 FROM"
+         " INVENTORY.tbInvStock s WHERE s.LocationID = '21' AND s.ItemID = m.ItemID)", 0, 0},
+        {"central supply's location, of type C",
+         "SELECT COUNT(*) FROM INVENTORY.tbInvLocation l JOIN BUILD_FILE.tbCoRevenueCode d ON d.LocationID = l.LocationID"
+         " WHERE d.RevenueID = 'CS' AND l.LocationID = '21' AND l.InventoryType = 'C'", 1, 1},
+        {"unpriced items or a cash price above the admission's",
+         "SELECT COUNT(*) FROM INVENTORY.tbInvMaster WHERE SellingPriceIn <= 0 OR SellingPriceOut <= 0"
+         " OR SellingPriceOut > SellingPriceIn OR UnitCost >= SellingPriceIn", 0, 0},
+    };
+    for (const auto &c : cases) {
+        const qint64 n = t.scalar(QString::fromUtf8(c.sql)).toInteger();
+        EXPECT_GE(n, c.low) << c.what;
+        EXPECT_LE(n, c.high) << c.what;
+    }
 }
 
 TEST(DemoData, SignInPasswordsAreStoredOnlyAsSaltedHashes)
