@@ -60,6 +60,8 @@ bool clsCodeSearch::SearchListing(const QString &text, int kind)
         return searchDoctors(text);
     case kDiets:
         return searchDiets(text);
+    case kDosages:
+        return searchDosages(text);
     case kOtherRevenue:
         return searchOtherRevenue(text);
     case kLabExams:
@@ -136,6 +138,26 @@ bool clsCodeSearch::searchDiets(const QString &text)
     if (picked < 0)
         return false;
     m_diet = {diets.value(picked, 1).toString(), diets.value(picked, 0).toString(), diets.value(picked, 2).toString()};
+    return true;
+}
+
+bool clsCodeSearch::searchDosages(const QString &text)
+{
+    m_dosage = {};
+    const Recordset dosages = connection("SearchListing").execute(
+        QStringLiteral("SELECT DosageID, Dosage, Frequency FROM BUILD_FILE..tbCoDosage WHERE Status = ?"
+                       " ORDER BY Dosage, DosageID"),
+        {Value("A")});
+    const int picked = choose(dosages, text, {true, false}, QStringLiteral("List of Dosages"),
+                              {QStringLiteral("Code"), QStringLiteral("Dosage"), QStringLiteral("Doses a Day")},
+                              [&dosages](int r) {
+                                  return QStringList{dosages.value(r, 0).toString(), dosages.value(r, 1).toString(),
+                                                     dosages.value(r, 2).toString()};
+                              });
+    if (picked < 0)
+        return false;
+    m_dosage = {dosages.value(picked, 0).toString(), dosages.value(picked, 1).toString(),
+                int(dosages.value(picked, 2).toInteger())};
     return true;
 }
 

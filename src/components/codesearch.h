@@ -9,7 +9,8 @@
 //     if (codes.SearchListing(typedCode, 1))
 //         name = codes.DoctorRecord().Lastname + " ," + codes.DoctorRecord().FirstName;
 //
-// Kind 1 lists the active doctors, kind 6 the diets served, kind 21 the
+// Kind 1 lists the active doctors, kind 6 the diets served, kind 16 the
+// dosage codes in use (code, name, doses a day), kind 21 the
 // active other-revenue services of the section set last in OtherSectionID
 // ("OR" the operating room's operations, "OT" its anesthesia, "MI" the MRI
 // section, "WC" the centre for women, a unit's code), kinds 18, 29 and 27
@@ -45,6 +46,13 @@ struct DietEntry
     QString Diet;       // the diet's name
     QString ResultCode; // the diet's code
     QString Remarks;    // the dietary's notes on it
+};
+
+struct DosageEntry
+{
+    QString ResultCode; // the dosage code ("TID")
+    QString Dosage;     // its name ("THREE TIMES A DAY")
+    int Frequency = 0;  // doses a day
 };
 
 struct OtherRevenueEntry
@@ -108,6 +116,7 @@ public:
 
     static constexpr int kDoctors = 1;
     static constexpr int kDiets = 6;
+    static constexpr int kDosages = 16;
     static constexpr int kOtherRevenue = 21;
     static constexpr int kLabExams = 18;
     static constexpr int kUltrasoundExams = 27;
@@ -118,6 +127,7 @@ public:
     // The entry picked by the last search of each kind; empty after a False.
     const DoctorEntry &DoctorRecord() const { return m_doctor; }
     const DietEntry &DietRecord() const { return m_diet; }
+    const DosageEntry &DosageRecord() const { return m_dosage; }
     const OtherRevenueEntry &OtherRevenueRecord() const { return m_otherRevenue; }
     const LabExamEntry &LabExamRecord() const { return m_labExam; }
     const XRayExamEntry &XRayExamRecord() const { return m_xrayExam; }
@@ -136,6 +146,7 @@ protected:
 private:
     bool searchDoctors(const QString &text);
     bool searchDiets(const QString &text);
+    bool searchDosages(const QString &text);
     bool searchOtherRevenue(const QString &text);
     bool searchLabExams(const QString &text);
     bool searchXrayExams(const QString &text);
@@ -171,6 +182,7 @@ private:
     QString m_otherSectionId;
     DoctorEntry m_doctor;
     DietEntry m_diet;
+    DosageEntry m_dosage;
     OtherRevenueEntry m_otherRevenue;
     LabExamEntry m_labExam;
     XRayExamEntry m_xrayExam;
