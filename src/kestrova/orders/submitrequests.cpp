@@ -13,11 +13,10 @@
 #include "departmentpicker.h"
 #include "labrequestform.h"
 #include "nurselogbook.h"
+#include "requestsignin.h"
 
 #include "components/componenterror.h"
 #include "kestrova/common/frmrequestingdoctor.h"
-#include "kestrova/common/frmtransaction_uservalidation.h"
-#include "kestrova/common/hasright.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
@@ -48,12 +47,6 @@ const DepartmentCharging kDepartmentCharging[] = {
     {"CT", &HospitalSettingsRecord::IsCTDirectCharging, "STATION..sp_Nurse_Save_CTCharging"},
     {"HS", &HospitalSettingsRecord::IsHSDirectCharging, "STATION..sp_Nurse_Save_HSCharging"},
 };
-
-// The request right of whoever signed, not of the user logged in.
-bool mayRequest(Connection &connection, const QString &userId)
-{
-    return employeeHasRight(connection, userId, QStringLiteral("1"));
-}
 
 } // namespace
 
@@ -112,25 +105,7 @@ void SendRequestsPage::Check_PatientRoom(const ChartPatient &chart)
 
 bool SendRequestsPage::signInToSave()
 {
-    for (;;) {
-        {
-            frmTransaction_UserValidation signIn(m_ws);
-            Dialogs::current().showModal(signIn);
-        }
-        if (!m_ws.ValidatedUserID.isEmpty()) {
-            if (mayRequest(m_ws.connection(), m_ws.ValidatedUserID))
-                return true;
-            Dialogs::current().message(QStringLiteral("Sorry you don't have access right to Request Exams!"), kTitle,
-                                       Dialogs::Icon::Information);
-            m_ws.ValidatedUserID.clear();
-            m_ws.ValidatedUserName.clear();
-        }
-        if (Dialogs::current().message(QStringLiteral("Entered request(s) will not be save! \n"
-                                                      "Do you want to save and send the request(s)?"),
-                                       kTitle, Dialogs::Icon::Information, Dialogs::Buttons::YesNo)
-            == Dialogs::Answer::No)
-            return false;
-    }
+    return signInToRequest(m_ws, QStringLiteral("Sorry you don't have access right to Request Exams!"));
 }
 
 bool SendRequestsPage::Save_Requests(const ChartPatient &chart)
