@@ -14,10 +14,21 @@ public:
     {
     }
 
+    // Another workstation held what a statement needed for longer than the
+    // command time-out; the same work may succeed when tried again.
+    static DatabaseError lockTimeout(const QString &context, int nativeCode)
+    {
+        DatabaseError e(context + QStringLiteral("Lock request time out period exceeded."), nativeCode);
+        e.m_lockTimeout = true;
+        return e;
+    }
+
     const QString &description() const { return m_description; }
     int nativeCode() const { return m_nativeCode; }
+    bool isLockTimeout() const { return m_lockTimeout; }
 
 private:
     QString m_description;
     int m_nativeCode;
+    bool m_lockTimeout = false;
 };

@@ -11,9 +11,19 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QHash>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
+
+// What a failure of SQLite reads as. A lock still held by another
+// workstation when the wait ran out reads as the hospital's server says it.
+DatabaseError failure(const QString &context, int code, const QString &message)
+{
+    if ((code & 0xff) == SQLITE_BUSY)
+        return DatabaseError::lockTimeout(context, code);
+    return DatabaseError(context + message, code);
+}
 
 // One prepared statement of a script, with where each of its parameters
 // takes its value from.
@@ -71,11 +81,14 @@ struct SqliteConnection::Impl : ProcedureContext
     std::vector<std::shared_ptr<Script>> procedureScripts; // by procedure id
     QElapsedTimer clock;
     qint64 deadlineMs = -1;
+    int busyTimeout = -1;            // seconds, as last given to SQLite
+    sqlite3_stmt *gate = nullptr;    // takes the write lock of the main file
 
     ~Impl() override
     {
         statementCache.clear();
         procedureScripts.clear();
+        sqlite3_finalize(gate);
         if (db)
             sqlite3_close_v2(db);
     }
@@ -87,18 +100,40 @@ struct SqliteConnection::Impl : ProcedureContext
             rc = sqlite3_extended_errcode(db);
         if (rc == SQLITE_INTERRUPT && deadlineMs >= 0)
             throw DatabaseError(context + QStringLiteral("Query timeout expired"), rc);
-        throw DatabaseError(context + msg, rc);
+        throw failure(context, rc, msg);
     }
 
     void exec(const char *sql)
     {
         char *err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err); rc != SQLITE_OK) {
             const QString msg = QString::fromUtf8(err ? err : "unknown error");
             sqlite3_free(err);
-            throw DatabaseError(msg);
+            throw failure(QString(), sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : rc, msg);
         }
     }
+
+    // Every write of a writable connection starts by taking the write lock of
+    // the main file, which holds no data. Two workstations writing then wait
+    // for each other at this gate, holding nothing yet. Without it, one that
+    // read a database and then wrote it while the other held that file's
+    // write lock would fail at once: SQLite does not wait where waiting could
+    // deadlock.
+    void takeGate()
+    {
+        if (!gate)
+            return;
+        const int rc = sqlite3_step(gate);
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        const int code = sqlite3_extended_errcode(db);
+        sqlite3_reset(gate);
+        if (rc != SQLITE_DONE)
+            throw failure(QString(), code, msg);
+    }
+
+    // A write outside a transaction of the caller's takes the gate too, in a
+    // transaction of its own.
+    bool needsOwnGate(bool readOnlyWork) const { return gate && !readOnlyWork && sqlite3_get_autocommit(db); }
 
     // Prepares the next statement of the script; false when none is left.
     bool prepareNext(Script &script, const QString &context, const Procedure *proc)
@@ -238,7 +273,7 @@ struct SqliteConnection::Impl : ProcedureContext
             sqlite3_clear_bindings(stmt);
             if (code == SQLITE_INTERRUPT && deadlineMs >= 0)
                 throw DatabaseError(context + QStringLiteral("Query timeout expired"), code);
-            throw DatabaseError(context + msg, code);
+            throw failure(context, code, msg);
         }
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
@@ -289,6 +324,20 @@ struct SqliteConnection::Impl : ProcedureContext
     {
         const int timeout = owner->commandTimeout();
         deadlineMs = timeout > 0 ? clock.elapsed() + qint64(timeout) * 1000 : -1;
+        followCommandTimeout();
+    }
+
+    // Another workstation's write is waited for as long as a command may
+    // take (no time-out: without end).
+    void followCommandTimeout()
+    {
+        const int timeout = owner->commandTimeout();
+        if (timeout == busyTimeout)
+            return;
+        busyTimeout = timeout;
+        sqlite3_busy_timeout(db, timeout > 0 && timeout < std::numeric_limits<int>::max() / 1000
+                                     ? timeout * 1000
+                                     : std::numeric_limits<int>::max());
     }
 
     static int progress(void *self)
@@ -308,6 +357,20 @@ struct SqliteConnection::Impl : ProcedureContext
         script->text = sqldialect::rewrite(sql).toUtf8();
         statementCache.insert(sql, script);
         return script;
+    }
+
+    void runGated(Statement &s, const QString &context, Recordset &rs)
+    {
+        exec("BEGIN");
+        try {
+            takeGate();
+            run(s, context, &rs);
+            exec("COMMIT");
+        } catch (...) {
+            sqlite3_reset(s.stmt);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
     // Runs an ad-hoc script: `?` parameters numbered across its statements.
@@ -330,7 +393,10 @@ struct SqliteConnection::Impl : ProcedureContext
                 bindValue(s.stmt, b + 1, values[next++], keep);
             }
             Recordset rs;
-            run(s, context, &rs);
+            if (needsOwnGate(s.readOnly))
+                runGated(s, context, rs);
+            else
+                run(s, context, &rs);
             if (rs.fieldCount() > 0)
                 result = std::move(rs);
         }
@@ -362,9 +428,12 @@ struct SqliteConnection::Impl : ProcedureContext
             converted.append(convert(args[i], proc.parameters[i], context));
 
         const bool guard = !script.singleReadOnly();
+        const bool ownGate = guard && needsOwnGate(false);
         if (guard)
             exec("SAVEPOINT kestrova_procedure");
         try {
+            if (ownGate)
+                takeGate();
             Recordset result;
             QByteArray keep;
             for (size_t i = 0;; ++i) {
@@ -396,8 +465,11 @@ struct SqliteConnection::Impl : ProcedureContext
         converted.reserve(args.size());
         for (int i = 0; i < args.size(); ++i)
             converted.append(convert(args[i], proc.parameters[i], context));
+        const bool ownGate = needsOwnGate(false);
         exec("SAVEPOINT kestrova_procedure");
         try {
+            if (ownGate)
+                takeGate();
             Recordset result = proc.native(*this, converted);
             exec("RELEASE kestrova_procedure");
             return result;
@@ -420,6 +492,8 @@ QString SqliteConnection::fileOf(const QString &folder, const QString &database)
     return folder + u'/' + database + QStringLiteral(".db");
 }
 
+QString SqliteConnection::mainFileOf(const QString &folder) { return folder + QStringLiteral("/kestrova-main.db"); }
+
 SqliteConnection::SqliteConnection(SqliteOptions options) : d(std::make_unique<Impl>()), m_options(std::move(options))
 {
     d->owner = this;
@@ -432,8 +506,7 @@ SqliteConnection::SqliteConnection(SqliteOptions options) : d(std::make_unique<I
 
     // The main database must be a file for commits across the attached files
     // to be atomic; a read-only connection never writes, so memory will do.
-    const QString mainFile = m_options.readOnly ? QStringLiteral(":memory:")
-                                                : m_options.folder + QStringLiteral("/kestrova-main.db");
+    const QString mainFile = m_options.readOnly ? QStringLiteral(":memory:") : mainFileOf(m_options.folder);
     if (!m_options.readOnly && !QFileInfo(m_options.folder).isDir())
         throw DatabaseError(QStringLiteral("Cannot open the hospital databases: the folder %1 does not exist.")
                                 .arg(m_options.folder));
@@ -442,8 +515,18 @@ SqliteConnection::SqliteConnection(SqliteOptions options) : d(std::make_unique<I
         throw DatabaseError(QStringLiteral("Cannot open the hospital databases in %1: %2")
                                 .arg(m_options.folder, QString::fromUtf8(sqlite3_errmsg(d->db))));
     sqlite3_extended_result_codes(d->db, 1);
-    sqlite3_busy_timeout(d->db, 5000);
+    d->followCommandTimeout();
     d->exec("PRAGMA journal_mode=DELETE");
+    if (!m_options.readOnly) {
+        // The main file holds only the gate: no commit needs it on the disk,
+        // so it is kept out of the files a commit syncs and counts.
+        d->exec("PRAGMA main.synchronous=OFF");
+        d->exec("CREATE TABLE IF NOT EXISTS main.kestrova_gate (unused INTEGER)");
+        if (sqlite3_prepare_v3(d->db, "DELETE FROM main.kestrova_gate WHERE 0", -1, SQLITE_PREPARE_PERSISTENT, &d->gate,
+                               nullptr)
+            != SQLITE_OK)
+            d->fail(QStringLiteral("Cannot open the hospital databases in %1: ").arg(m_options.folder));
+    }
 
     for (const QString &name : std::as_const(m_options.databases)) {
         const QString path = fileOf(m_options.folder, name);
@@ -473,8 +556,10 @@ SqliteConnection::SqliteConnection(SqliteOptions options) : d(std::make_unique<I
             throw DatabaseError(QStringLiteral("Cannot open the database %1: %2").arg(name, msg));
         }
         if (!m_options.readOnly) {
+            // A committed save survives a power cut: each file is synced
+            // before the journal that could undo it goes.
             d->exec(("PRAGMA \"" + n + "\".journal_mode=DELETE").constData());
-            d->exec(("PRAGMA \"" + n + "\".synchronous=NORMAL").constData());
+            d->exec(("PRAGMA \"" + n + "\".synchronous=FULL").constData());
         }
     }
     if (m_options.readOnly)
@@ -522,16 +607,28 @@ Recordset SqliteConnection::runProcedure(const QString &procedure, const ValueLi
     return proc->isNative() ? d->runNativeProcedure(*proc, args, context) : d->runSqlProcedure(*proc, args, context);
 }
 
-void SqliteConnection::beginWork() { d->exec("BEGIN"); }
+void SqliteConnection::beginWork()
+{
+    d->startClock();
+    d->exec("BEGIN");
+    try {
+        d->takeGate();
+    } catch (...) {
+        sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
 
 void SqliteConnection::commitWork()
 {
     char *err = nullptr;
-    if (sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+    d->startClock();
+    if (const int rc = sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, &err); rc != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "unknown error");
+        const int code = sqlite3_extended_errcode(d->db);
         sqlite3_free(err);
         sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw DatabaseError(msg);
+        throw failure(QString(), code ? code : rc, msg);
     }
 }
 

@@ -44,6 +44,9 @@ public:
     ServerClock &clock() { return *m_options.clock; }
     const SqliteOptions &options() const { return m_options; }
     static QString fileOf(const QString &folder, const QString &database);
+    // The main file of a writable connection: it holds no data, only the
+    // write gate that writers of all connections on the folder pass.
+    static QString mainFileOf(const QString &folder);
 
     // Runs SQL text as it stands (schema scripts), outside the fault plan.
     void executeScript(const QString &sql);

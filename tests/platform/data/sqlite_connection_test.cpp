@@ -88,6 +88,10 @@ TEST_F(ConnectionTest, ACommitSpansBothDatabasesAndARollbackUndoesBoth)
     EXPECT_EQ(count("PATIENT_DATA.tbCharge"), 1);
     // A rollback journal, never WAL: multi-file commits stay atomic.
     EXPECT_EQ(db->execute(QStringLiteral("PRAGMA STATION.journal_mode")).field(0).toString(), QStringLiteral("delete"));
+    // Each file synced at every commit: a committed save survives a power cut.
+    for (const char *name : {"STATION", "PATIENT_DATA"})
+        EXPECT_EQ(db->execute(QStringLiteral("PRAGMA %1.synchronous").arg(QLatin1String(name))).field(0).toInteger(), 2)
+            << name;
     // Another connection sees only committed rows.
     auto other = fx.open();
     EXPECT_EQ(other->execute(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA.tbCharge")).field(0).toInteger(), 1);
