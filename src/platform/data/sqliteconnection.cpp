@@ -595,6 +595,9 @@ Recordset SqliteConnection::runStatement(const QString &sql, const ValueList &va
 Recordset SqliteConnection::runProcedure(const QString &procedure, const ValueList &args)
 {
     const Procedure *proc = m_options.catalogue->find(procedure);
+    // A procedure named without its database is the default database's, as on the server.
+    if (!proc && !procedure.contains(u'.') && !m_options.defaultDatabase.isEmpty())
+        proc = m_options.catalogue->find(m_options.defaultDatabase + QStringLiteral("..") + procedure.trimmed());
     if (!proc)
         throw DatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
     const QString context = QStringLiteral("Procedure %1: ").arg(proc->name);

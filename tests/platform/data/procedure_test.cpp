@@ -78,6 +78,29 @@ TEST_F(ProcedureTest, BadCallsFailWithTheProcedureNamed)
     EXPECT_EQ(db->execute(QStringLiteral("SELECT COUNT(*) FROM STATION.tbNotes")).field(0).toInteger(), 0);
 }
 
+// A procedure named without its database is looked for in the connection's
+// default database only.
+TEST_F(ProcedureTest, ANameWithoutItsDatabaseIsTheDefaultDatabasesProcedure)
+{
+    SqliteOptions o = fx.options();
+    o.defaultDatabase = QStringLiteral("STATION");
+    SqliteConnection station(o);
+    db->call(QStringLiteral("STATION..sp_SaveNote"), {Value("7"), Value("note"), Value(), Value(1)});
+    EXPECT_EQ(station.call(QStringLiteral("sp_GetNotes"), {Value("7")}).recordCount(), 1);
+    EXPECT_EQ(station.call(QStringLiteral("SP_GETNOTES"), {Value("7")}).recordCount(), 1);
+
+    o.defaultDatabase = QStringLiteral("PATIENT_DATA");
+    SqliteConnection patients(o);
+    for (Connection *c : {static_cast<Connection *>(db.get()), static_cast<Connection *>(&patients)}) {
+        try {
+            c->call(QStringLiteral("sp_GetNotes"), {Value("7")});
+            ADD_FAILURE() << "found outside its database";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.description(), QStringLiteral("Could not find stored procedure 'sp_GetNotes'."));
+        }
+    }
+}
+
 TEST_F(ProcedureTest, NativeProceduresRunInsideTheCallersTransaction)
 {
     EXPECT_EQ(db->call(QStringLiteral("STATION..sp_Next"), {Value("9")}).field(u"NextNo").toInteger(), 1);
