@@ -81,7 +81,7 @@ void ReportService::logOn(const Report &report)
     m_connectionFor = m_current.get();
 }
 
-void ReportService::Open_Report(const QString &path, const ValueList &values)
+bool ReportService::Open_Report(const QString &path, const ValueList &values)
 {
     releaseCurrentReport();
     try {
@@ -90,34 +90,38 @@ void ReportService::Open_Report(const QString &path, const ValueList &values)
         m_current = std::move(report);
         logOn(*m_current);
         m_current->setParameterValues(values);
+        return true;
     } catch (const ReportError &e) {
         releaseCurrentReport();
         tell(e.message());
+        return false;
     }
 }
 
-void ReportService::Open_Subreport(const QString &name, const ValueList &values)
+bool ReportService::Open_Subreport(const QString &name, const ValueList &values)
 {
     if (!m_current)
-        return; // the open failed and has said so
+        return false; // the open failed and has said so
     Report *sub = m_current->subreport(name);
     if (!sub) {
         tell(QStringLiteral("The report %1 has no subreport %2.").arg(m_current->fileName(), name));
-        return;
+        return false;
     }
     try {
         logOn(*sub);
         sub->setParameterValues(values);
+        return true;
     } catch (const ReportError &e) {
         releaseCurrentReport();
         tell(e.message());
+        return false;
     }
 }
 
-void ReportService::Show_Report(bool showGroupTree, const QString &caption, bool printDirectly)
+bool ReportService::Show_Report(bool showGroupTree, const QString &caption, bool printDirectly)
 {
     if (!m_current)
-        return;
+        return false;
     std::shared_ptr<const ReportDocument> document;
     if (m_connectionFor != m_current.get())
         m_connection.reset(); // the program released or replaced the report since
@@ -127,13 +131,13 @@ void ReportService::Show_Report(bool showGroupTree, const QString &caption, bool
         if (printDirectly)
             releaseCurrentReport();
         tell(e.message());
-        return;
+        return false;
     }
     m_connection.reset(); // the pages hold everything now
     m_connectionFor = nullptr;
     if (!printDirectly) {
         showViewer(std::move(document), showGroupTree, caption);
-        return;
+        return true;
     }
     // Our engine shows no progress window or prompt while printing, so
     // nothing needs switching off before a print without a dialog.
@@ -145,8 +149,10 @@ void ReportService::Show_Report(bool showGroupTree, const QString &caption, bool
                                                                              QPrinter::HighResolution);
         reports::preparePrinter(*document, *printer);
         reports::printReport(*document, *printer);
+        return true;
     } catch (const ReportError &e) {
         tell(e.message());
+        return false;
     }
 }
 

@@ -6,7 +6,9 @@
 //
 // The routines report their own failures (a missing or unreadable file, a
 // value of the wrong type, a failed log-on, query or print) in one message
-// naming the report and return normally, so the calling screen goes on.
+// naming the report and return normally, so the calling screen goes on;
+// each answers whether it did its part, for a caller that must know whether
+// the document reached the viewer or the printer.
 #pragma once
 
 #include "platform/data/connection.h"
@@ -58,9 +60,13 @@ public:
     // path as the callers build it ("...\Reports\Audit_report.RPT", or a
     // file beside the program): its file name is looked up, ignoring case,
     // in the report folder.
-    void Open_Report(const QString &path, const ValueList &values);
-    void Open_Subreport(const QString &name, const ValueList &values);
-    void Show_Report(bool showGroupTree, const QString &caption, bool printDirectly);
+    // False when the report could not be opened (no current report then).
+    bool Open_Report(const QString &path, const ValueList &values);
+    // False when there is no current report, it has no such subreport or
+    // the values do not fit (the current report is released then).
+    bool Open_Subreport(const QString &name, const ValueList &values);
+    // True once a viewer shows the document or the printer took it.
+    bool Show_Report(bool showGroupTree, const QString &caption, bool printDirectly);
 
     // The report opened last; null once released (a direct print, a viewer
     // closed, a failed open).
