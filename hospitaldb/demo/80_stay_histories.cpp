@@ -302,7 +302,7 @@ void Histories::readReleasedResults()
     const Recordset released = m_b.db().execute(QStringLiteral(
         "SELECT RequestNum, DeptCode, HospNum, IDNum, ExamID, VerifiedDate FROM STATION.tbCommMasterFile"
         " WHERE DeptCode IN ('XR', 'UL', 'CT') ORDER BY RequestNum"));
-    const QStringList &doctors = m_b.list(QStringLiteral("doctors"));
+    const QStringList &radiologists = m_b.list(QStringLiteral("radiologists"));
     for (int row = 0; row < released.recordCount(); ++row) {
         const QString dept = released.value(row, 1).toString();
         const QString examId = released.value(row, 4).toString();
@@ -316,15 +316,17 @@ void Histories::readReleasedResults()
         const QString table = dept == u"XR" ? QStringLiteral("RADIOLOGY.tbXRResult")
                               : dept == u"UL" ? QStringLiteral("RADIOLOGY.tbULResult")
                                               : QStringLiteral("RADIOLOGY.tbCTResult");
+        // The ultrasound readings carry the catalogue's item code.
         m_b.insert(table,
-                   {QStringLiteral("RequestNum"), QStringLiteral("HospNum"), QStringLiteral("IDNum"), QStringLiteral("ExamID"),
+                   {QStringLiteral("RequestNum"), QStringLiteral("HospNum"), QStringLiteral("IDNum"),
+                    dept == u"UL" ? QStringLiteral("ItemCode") : QStringLiteral("ExamID"),
                     QStringLiteral("TransDate"), QStringLiteral("ResultDate"), QStringLiteral("Interpretation"),
                     QStringLiteral("XrayNum"), QStringLiteral("ControlNum"), QStringLiteral("RadCode")},
                    {released.value(row, 0), released.value(row, 2), released.value(row, 3), Value(examId),
                     Value(verified.addSecs(-60 * m_b.number(60, 300))), Value(verified),
                     Value(exam->readings[m_readings.value(released.value(row, 0).toString(), m_b.chance(0.4) ? 1 : 0)]),
                     Value(QStringLiteral("%1-%2").arg(dept).arg(m_controlNumber + 5000)),
-                    Value(QString::number(m_controlNumber)), Value(m_b.pick(doctors))});
+                    Value(QString::number(m_controlNumber)), Value(m_b.pick(radiologists))});
         ++m_controlNumber;
     }
 }

@@ -107,7 +107,7 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
          " FROM STATION.tbCommMasterFile"},
         {"laboratory requests", "SELECT 'LB', ExamID, Description, NULL, NULL, NULL FROM LABORATORY.tbLabRequest"},
         {"x-ray readings", "SELECT 'XR', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbXRResult"},
-        {"ultrasound readings", "SELECT 'US', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbULResult"},
+        {"ultrasound readings", "SELECT 'US', ItemCode, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbULResult"},
         {"CT-scan readings", "SELECT 'CT', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbCTResult"},
         {"charges",
          "SELECT c.RevenueID, c.ItemID, c.Description, c.Amount, c.Quantity, r.RoomClassID FROM BILLING.tbBillCharge c"

@@ -19,7 +19,7 @@ CREATE TABLE RADIOLOGY.tbULResult (
     RequestNum     TEXT PRIMARY KEY COLLATE NOCASE,
     HospNum        TEXT COLLATE NOCASE,
     IDNum          TEXT COLLATE NOCASE,
-    ExamID         TEXT,
+    ItemCode       TEXT COLLATE NOCASE, -- BUILD_FILE..tbCoUltraExam
     TransDate      DATETIME,
     ResultDate     DATETIME,
     Interpretation TEXT,
