@@ -1,0 +1,20 @@
+-- The x-ray examinations of a patient that have results, over all the
+-- patient's stays, latest result first: one row an examination, the
+-- reading last.
+-- params: @HospNum
+SELECT r.RequestNum AS "Request No.",
+       COALESCE(c.ExamName, e.XrayExam, r.ExamID) AS "Examination",
+       r.TransDate AS "Exam. Date",
+       r.ResultDate AS "Result Date",
+       CASE WHEN d.DoctorID IS NULL THEN r.RadCode
+            ELSE TRIM(TRIM(d.LastName) || ', ' || TRIM(IFNULL(d.FirstName, '')) || ' ' || TRIM(IFNULL(d.MiddleName, ''))) END
+           AS "Radiologist",
+       r.XrayNum AS "Film No.",
+       r.IDNum AS "Admission No.",
+       r.Interpretation AS "Interpretation"
+  FROM RADIOLOGY..tbXRResult r
+  LEFT JOIN STATION..tbCommMasterFile c ON c.RequestNum = r.RequestNum AND c.DeptCode = 'XR'
+  LEFT JOIN BUILD_FILE..tbCoXrayExam e ON e.XrayExamID = r.ExamID
+  LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = r.RadCode
+ WHERE r.HospNum = TRIM(@HospNum)
+ ORDER BY r.ResultDate DESC, r.RequestNum DESC;
