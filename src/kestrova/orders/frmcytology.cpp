@@ -380,9 +380,6 @@ void frmCytology::closeEvent(QCloseEvent *event)
 
 void frmCytology::showEvent(QShowEvent *event)
 {
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect area = owner ? owner->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - rect().center());
     Form::showEvent(event);
     if (m_focusControlNumber && txtControlNum->isVisible()) {
         m_focusControlNumber = false;

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimeEdit>
 
 namespace {
@@ -460,15 +459,6 @@ void frmRemarks::closeEvent(QCloseEvent *event)
         return;
     }
     Form::closeEvent(event);
-}
-
-void frmRemarks::showEvent(QShowEvent *event)
-{
-    // Centred on the window that opened it, else on the screen.
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QRect area = owner ? owner->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - rect().center());
-    Form::showEvent(event);
 }
 
 bool askRemarks(Workstation &ws, const QString &admissionNumber, const QString &labExamCode, QWidget *owner)

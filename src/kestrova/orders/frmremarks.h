@@ -101,7 +101,6 @@ protected:
     void load() override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void resetSpecimenList();

@@ -15,9 +15,7 @@
 #include "platform/values/datetimes.h"
 #include "platform/values/texts.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -86,13 +84,6 @@ void frmReprintLabForm::load()
     if (!any)
         mshflexLabList->setRows(mshflexLabList->fixedRows() + 1);
     mshflexLabList->setEnabled(any);
-}
-
-void frmReprintLabForm::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmReprintLabForm::cmdOption_Click(int index)

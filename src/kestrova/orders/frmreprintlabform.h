@@ -35,7 +35,6 @@ public:
 
 protected:
     void load() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void layoutList();

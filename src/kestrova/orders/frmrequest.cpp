@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -400,12 +399,6 @@ void frmRequest::Transfer_ProfileList()
         if (!holdsMember(chartMembers, member))
             profilegrid::append(chartMembers, member);
     }
-}
-
-void frmRequest::showEvent(QShowEvent *event)
-{
-    move(screen()->availableGeometry().center() - rect().center());
-    Form::showEvent(event);
 }
 
 // ---- The openers -------------------------------------------------------------------

@@ -67,9 +67,6 @@ public:
 
     void cmdOption_Click(int index);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     struct Exam;
 

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -58,17 +62,28 @@ Dialogs::Answer answerOf(int button, Dialogs::Buttons offered)
     }
 }
 
-// Ends a modal display when its window is hidden.
-class HideWatcher : public QObject
+// Ends a modal display when its window is hidden; brings the window back
+// when the window manager minimised it.
+class ModalWatcher : public QObject
 {
 public:
-    explicit HideWatcher(QEventLoop &loop) : m_loop(loop) {}
+    explicit ModalWatcher(QEventLoop &loop) : m_loop(loop) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide)
+        auto *window = static_cast<QWidget *>(watched);
+        // Minimising hides the window too; that does not end the display.
+        if (event->type() == QEvent::Hide && !(event->spontaneous() && window->isMinimized()))
             m_loop.quit();
+        if (event->type() == QEvent::WindowStateChange) {
+            if (window->isMinimized())
+                QTimer::singleShot(0, window, [window] {
+                    window->showNormal();
+                    window->raise();
+                    window->activateWindow();
+                });
+        }
         return false;
     }
 
@@ -91,7 +106,49 @@ Dialogs::Answer Dialogs::message(const QString &text, const QString &title, Icon
 
 void Dialogs::showModal(QWidget &window)
 {
+    if (window.isWindow())
+        placeOnOwner(window, ownerOf(&window));
     runModal(window);
+}
+
+QWidget *Dialogs::ownerOf(const QWidget *dialog)
+{
+    if (dialog && dialog->parentWidget())
+        return dialog->parentWidget()->window();
+    for (QWidget *candidate : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+        if (candidate && candidate != dialog && candidate->isVisible())
+            return candidate->window();
+    }
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void Dialogs::placeOnOwner(QWidget &window, QWidget *owner)
+{
+    static const char kCentred[] = "forms_centredOnOwner";
+    if (owner == &window)
+        owner = nullptr;
+    if (owner && !window.parentWidget() && owner->windowHandle()) {
+        window.winId();
+        if (QWindow *handle = window.windowHandle())
+            handle->setTransientParent(owner->windowHandle());
+    }
+    if (window.testAttribute(Qt::WA_Moved) && !window.property(kCentred).toBool())
+        return;
+    QScreen *screen = owner ? owner->screen() : window.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect area = owner ? owner->frameGeometry() : available;
+    QRect frame(QPoint(), window.frameGeometry().size());
+    frame.moveCenter(area.center());
+    if (available.isValid()) {
+        frame.moveLeft(qBound(available.left(), frame.left(), qMax(available.left(), available.right() - frame.width() + 1)));
+        frame.moveTop(qBound(available.top(), frame.top(), qMax(available.top(), available.bottom() - frame.height() + 1)));
+    }
+    window.move(frame.topLeft());
+    window.setProperty(kCentred, true);
 }
 
 QAction *Dialogs::popupMenu(QMenu &menu, const QPoint &globalPos)
@@ -172,7 +229,7 @@ bool Dialogs::offers(Buttons buttons, Answer answer)
 
 Dialogs::Answer QtDialogs::showMessage(const Message &m)
 {
-    QMessageBox box(messageIcon(m.icon), m.title, m.text, standardButtons(m.buttons), QApplication::activeWindow());
+    QMessageBox box(messageIcon(m.icon), m.title, m.text, standardButtons(m.buttons), ownerOf(nullptr));
     return answerOf(box.exec(), m.buttons);
 }
 
@@ -183,11 +240,13 @@ void QtDialogs::runModal(QWidget &window)
     // Modality only takes on a hidden window.
     if (window.isVisible())
         window.hide();
-    if (!window.isWindow())
+    if (!window.isWindow()) {
         window.setWindowFlag(Qt::Window, true);
+        placeOnOwner(window, ownerOf(&window));
+    }
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
-    HideWatcher watcher(loop);
+    ModalWatcher watcher(loop);
     window.installEventFilter(&watcher);
     QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window.show();

@@ -10,6 +10,13 @@
 // A message without a title of its own carries the program's title. The
 // program uses QtDialogs (installed until another is); a test installs a
 // scripted one for its duration.
+//
+// Every modal display has an owner, the window it belongs to (the modal
+// window's parent, else the dialog on top, else the active window, else the
+// main window): the modal window stays above its owner and opens centred on
+// it, and a message box opens over it. A window that placed itself (moved
+// before its first showing) keeps its place. A modal window minimised by
+// the window manager comes back at once: nothing else can be used meanwhile.
 #pragma once
 
 #include <QString>
@@ -57,6 +64,13 @@ public:
     static QString buttonsName(Buttons buttons);
     static QString answerName(Answer answer);
     static bool offers(Buttons buttons, Answer answer);
+
+    // The window a dialog (nullptr: a message box) belongs to; nullptr when
+    // no window of the program is shown.
+    static QWidget *ownerOf(const QWidget *dialog);
+    // Makes owner the transient parent of the window and centres the window
+    // on it (on its screen without owner), within the screen.
+    static void placeOnOwner(QWidget &window, QWidget *owner);
 
 protected:
     virtual Answer showMessage(const Message &message) = 0;

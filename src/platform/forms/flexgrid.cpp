@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kEscapeCode = 27;
+
 constexpr int kTextMargin = 3;     // pixels between a cell's edge and its text
 constexpr int kResizeGrip = 3;     // pixels either side of a column edge
 constexpr int kWheelRows = 3;
@@ -1245,6 +1247,11 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         }
         KeyPress press{code};
         emit keyPress(press);
+        // An Esc no handler took travels on to the window: a dialog's way out.
+        if (code == kEscapeCode && !press.isCancelled()) {
+            event->ignore();
+            return;
+        }
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "formsregistry.h"
+#include "keys.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -8,6 +9,8 @@
 Form::Form(QWidget *parent)
     : QWidget(parent)
 {
+    // Enter on buttons and Esc in dialogs work alike in every window.
+    forms::installKeyRules();
 }
 
 Form::~Form() = default;

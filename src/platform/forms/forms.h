@@ -32,6 +32,27 @@
 //   window ................... Form (load, unload), FormsRegistry (load on touch)
 //   message box, modal window  Dialogs::current()
 //
+// What every window gets without asking, and what a new screen declares:
+// - Keys (keys.h): Enter on a focused push or tool button presses it; Esc
+//   that no control took leaves a dialog by its Cancel, Close or Exit
+//   button (or the one marked with forms::setCancelButton), else by its
+//   close box; a dialog with neither ignores it. A handler that wants Enter
+//   or Esc for itself consumes the key-down.
+// - Dialogs (dialogs.h): Dialogs::showModal gives the window its owner and
+//   centres it on the owner; set the window's flags to the buttons its
+//   title bar shows (Qt::CustomizeWindowHint | Qt::WindowTitleHint, plus
+//   Qt::WindowCloseButtonHint for a control box) and fix its size.
+// - Room (anchors.h): a maximised window, each of its tab pages and frames
+//   declares its design size (forms::setDesignSize, also its minimum) and
+//   anchors the lists, grids and text areas that take the room a larger
+//   screen adds (forms::anchor with shares of the added width and height),
+//   and the buttons beside them (kFollowRight, kFollowRightBottom), so that
+//   buttons keep their size next to what they belong to. Dialogs keep their
+//   fixed size and declare nothing.
+// - Child windows: the main window gives each child window its own size as
+//   its normal size, so a window shown maximised never restores to a bare
+//   title bar.
+//
 // Events the screens rely on: a window's key preview (KeyPreview) sees keys
 // before the control; validation on leaving a box (forms::onValidate) can
 // keep the focus, skipped for controls marked with
@@ -41,6 +62,7 @@
 // forms::bgrColor and forms::colorFromCode.
 #pragma once
 
+#include "anchors.h"
 #include "checklist.h"
 #include "colors.h"
 #include "controlarray.h"

@@ -1,7 +1,11 @@
 #include "keys.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace forms {
@@ -51,15 +55,69 @@ void sendTab(QWidget *control)
 
 namespace {
 
-// Finds, for a key event, the innermost window with a preview and offers the
-// key there. Installed on the application once, with the first preview.
-class PreviewDispatcher : public QObject
+const char kCancelProperty[] = "forms_cancelButton";
+
+bool isCommandButton(const QAbstractButton *button)
+{
+    return qobject_cast<const QPushButton *>(button) || qobject_cast<const QToolButton *>(button);
+}
+
+bool isCancelCaption(QString text)
+{
+    text.remove(u'&');
+    text = text.trimmed();
+    for (const char *caption : {"Cancel", "Close", "Exit"})
+        if (text.compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Enter on a command button of one of the program's windows.
+bool pressesButton(QWidget *widget, const QKeyEvent *ke)
+{
+    if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
+        return false;
+    // A held key presses once: a save must not run twice.
+    if (ke->isAutoRepeat() || (ke->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button || !isCommandButton(button) || qobject_cast<QDialog *>(button->window()))
+        return false;
+    if (!button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+// Esc that reached a dialog window untaken.
+bool cancelsDialog(QWidget *window, const QKeyEvent *ke)
+{
+    if (ke->key() != Qt::Key_Escape || ke->modifiers() != Qt::NoModifier || ke->isAutoRepeat())
+        return false;
+    if (qobject_cast<QDialog *>(window) || qobject_cast<QMainWindow *>(window) || !window->isVisible())
+        return false;
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Dialog && type != Qt::Tool && !window->isModal())
+        return false;
+    if (QAbstractButton *button = cancelButton(window)) {
+        button->click();
+        return true;
+    }
+    if (!hasCloseBox(window))
+        return false;
+    window->close();
+    return true;
+}
+
+// Offers each key stroke to the innermost window with a preview, then
+// applies the keys every window shares. Installed on the application once.
+class KeyDispatcher : public QObject
 {
 public:
-    static PreviewDispatcher &instance()
+    static KeyDispatcher &instance()
     {
-        static PreviewDispatcher *d = [] {
-            auto *p = new PreviewDispatcher;
+        static KeyDispatcher *d = [] {
+            auto *p = new KeyDispatcher;
             qApp->installEventFilter(p);
             return p;
         }();
@@ -75,22 +133,29 @@ protected:
         const auto type = event->type();
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
             return false;
-        auto *widget = qobject_cast<QWidget *>(receiver);
-        if (!widget || m_previews.isEmpty())
+        if (!receiver->isWidgetType())
             return false;
+        auto *widget = static_cast<QWidget *>(receiver);
         auto *ke = static_cast<QKeyEvent *>(event);
-        // Each stroke is offered once, at the widget it was aimed at.
-        if (!firstSight(ke, kPreviewWatcher))
-            return false;
-        KeyPreview *preview = previewFor(widget);
-        if (!preview)
-            return false;
-        return offer(preview, widget, ke);
+        // The preview and the button rule see a stroke once, at the widget
+        // it was aimed at; the dialog rule sees it where it arrives untaken.
+        if (firstSight(ke, kPreviewWatcher)) {
+            QPointer<QWidget> target(widget);
+            if (KeyPreview *preview = previewFor(widget); preview && offer(preview, widget, ke))
+                return true;
+            if (!target)
+                return true;
+            if (type == QEvent::KeyPress && pressesButton(widget, ke))
+                return true;
+        }
+        return type == QEvent::KeyPress && widget->isWindow() && cancelsDialog(widget, ke);
     }
 
 private:
     KeyPreview *previewFor(QWidget *widget) const
     {
+        if (m_previews.isEmpty())
+            return nullptr;
         for (QWidget *w = widget; w; w = w->parentWidget()) {
             for (KeyPreview *p : m_previews)
                 if (p->window() == w && p->isEnabled())
@@ -130,15 +195,51 @@ private:
 };
 
 } // namespace
+
+void installKeyRules()
+{
+    KeyDispatcher::instance();
+}
+
+void setCancelButton(QAbstractButton *button)
+{
+    button->setProperty(kCancelProperty, true);
+}
+
+QAbstractButton *cancelButton(const QWidget *window)
+{
+    QAbstractButton *byCaption = nullptr;
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : buttons) {
+        if (b->window() != window || !b->isEnabled() || !b->isVisibleTo(window))
+            continue;
+        if (b->property(kCancelProperty).toBool())
+            return b;
+        if (!byCaption && isCommandButton(b) && isCancelCaption(b->text()))
+            byCaption = b;
+    }
+    return byCaption;
+}
+
+bool hasCloseBox(const QWidget *window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    if (flags & Qt::FramelessWindowHint)
+        return false;
+    if (flags & Qt::CustomizeWindowHint)
+        return flags & Qt::WindowCloseButtonHint;
+    return true;
+}
+
 } // namespace forms
 
 KeyPreview::KeyPreview(QWidget *window)
     : QObject(window), m_window(window)
 {
-    forms::PreviewDispatcher::instance().add(this);
+    forms::KeyDispatcher::instance().add(this);
 }
 
 KeyPreview::~KeyPreview()
 {
-    forms::PreviewDispatcher::instance().remove(this);
+    forms::KeyDispatcher::instance().remove(this);
 }

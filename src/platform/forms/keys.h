@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
@@ -61,6 +62,24 @@ bool firstSight(QKeyEvent *event, quint64 watcher);
 // One Tab stroke on the control: the focus moves on in its window's tab
 // order, through the same path a typed Tab takes (key preview included).
 void sendTab(QWidget *control);
+
+// The keys every window of the program shares, after its key preview and
+// its controls have had their say:
+// - Enter on a focused command button (push or tool button) presses it.
+// - Esc that no control took, in a window of its own that is not the main
+//   window (a dialog), presses the dialog's cancel button: the one marked
+//   with setCancelButton(), else an enabled, visible button captioned
+//   Cancel, Close or Exit; without one it closes the dialog when the dialog
+//   has a close box. A dialog with neither stays open.
+// Qt's own dialog windows (QDialog, message boxes) keep their own rules.
+// Installed once, by the first window or key preview made.
+void installKeyRules();
+// Marks the button Esc presses in its window (the window's Cancel button).
+void setCancelButton(QAbstractButton *button);
+// The button Esc presses in the window now, nullptr when there is none.
+QAbstractButton *cancelButton(const QWidget *window);
+// Whether the window's title bar has a close box.
+bool hasCloseBox(const QWidget *window);
 
 } // namespace forms
 

@@ -1,5 +1,7 @@
 #include "twips.h"
 
+#include "anchors.h"
+
 #include <QWidget>
 
 namespace forms {
@@ -23,7 +25,10 @@ QRect twipsRect(int left, int top, int width, int height)
 
 void placeTwips(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(twipsRect(left, top, width, height));
+    const QRect rect = twipsRect(left, top, width, height);
+    // An anchored control's new place is its design place.
+    if (!redesign(control, rect))
+        control->setGeometry(rect);
 }
 
 void resizeTwips(QWidget *control, int width, int height)

@@ -1,11 +1,14 @@
 #include "platform/forms/dialogs.h"
+#include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -161,4 +164,80 @@ TEST(QtDialogs, AModalDisplayEndsWhenTheWindowIsDestroyed)
     QTimer::singleShot(1, window, [window] { window->deleteLater(); });
     qt.showModal(*window);
     SUCCEED();
+}
+
+namespace {
+
+// The program's main window, shown where the dialogs can be centred on it.
+struct Owner
+{
+    Owner()
+    {
+        main.setGeometry(0, 0, 600, 400);
+        testui::showActive(main);
+    }
+    QMainWindow main;
+};
+
+// What a modal window looked like while it was shown.
+struct Seen
+{
+    QRect frame;
+    QWindow *transientParent = nullptr;
+    bool minimisedAfterwards = true;
+};
+
+} // namespace
+
+TEST(QtDialogs, AModalWindowOpensCentredOnItsOwnerAndStaysAboveIt)
+{
+    Owner owner;
+    QWidget dialog;
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.resize(200, 100);
+    Seen seen;
+    QTimer::singleShot(0, &dialog, [&] {
+        seen.frame = dialog.geometry();
+        seen.transientParent = dialog.windowHandle()->transientParent();
+        dialog.hide();
+    });
+    QtDialogs qt;
+    qt.showModal(dialog);
+    EXPECT_EQ(seen.frame.center(), owner.main.geometry().center());
+    EXPECT_EQ(seen.transientParent, owner.main.windowHandle());
+    EXPECT_EQ(Dialogs::ownerOf(&dialog), &owner.main);
+    EXPECT_EQ(Dialogs::ownerOf(nullptr), &owner.main) << "a message box's owner";
+}
+
+TEST(QtDialogs, AWindowThatPlacedItselfKeepsItsPlace)
+{
+    Owner owner;
+    QWidget dialog;
+    dialog.setWindowFlags(Qt::Dialog);
+    dialog.setGeometry(20, 30, 200, 100);
+    QPoint seen;
+    QTimer::singleShot(0, &dialog, [&] {
+        seen = dialog.geometry().topLeft();
+        dialog.hide();
+    });
+    QtDialogs qt;
+    qt.showModal(dialog);
+    EXPECT_EQ(seen, QPoint(20, 30));
+}
+
+TEST(QtDialogs, AMinimisedModalWindowComesBackAtOnce)
+{
+    Owner owner;
+    QWidget dialog;
+    dialog.setWindowFlags(Qt::Dialog);
+    dialog.resize(200, 100);
+    Seen seen;
+    QTimer::singleShot(0, &dialog, [&] { dialog.showMinimized(); });
+    QTimer::singleShot(50, &dialog, [&] {
+        seen.minimisedAfterwards = dialog.isMinimized();
+        dialog.hide();
+    });
+    QtDialogs qt;
+    qt.showModal(dialog);
+    EXPECT_FALSE(seen.minimisedAfterwards);
 }

@@ -6,15 +6,21 @@
 #include "support/forms/controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A window of boxes laid out top to bottom, with a button at the end.
-struct Boxes : QWidget
+struct Boxes : Form
 {
     explicit Boxes(int count)
     {
@@ -293,4 +299,192 @@ TEST(Validation, MovingToAnotherChildWindowValidatesNothing)
     other->setFocus();
     EXPECT_EQ(checks, 0);
     EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+namespace {
+
+// A dialog window with a box, an OK button and, when asked, a way-out button.
+struct Dialog : Form
+{
+    Dialog(Qt::WindowFlags flags, const QString &wayOut = {})
+    {
+        setWindowFlags(flags);
+        auto *layout = new QVBoxLayout(this);
+        box = new TextBox(QStringLiteral("txtBox"), this);
+        layout->addWidget(box);
+        ok = new QPushButton(QStringLiteral("&OK"), this);
+        layout->addWidget(ok);
+        if (!wayOut.isEmpty()) {
+            cancel = new QPushButton(wayOut, this);
+            layout->addWidget(cancel);
+            QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancels; });
+        }
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++oks; });
+        resize(200, 120);
+    }
+    TextBox *box;
+    QPushButton *ok;
+    QPushButton *cancel = nullptr;
+    int oks = 0, cancels = 0;
+};
+
+constexpr Qt::WindowFlags kWithCloseBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                          | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kNoControlBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+} // namespace
+
+TEST(WindowKeys, EnterOnAFocusedCommandButtonPressesItOnce)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<QAbstractButton *(QWidget &)> make;
+        int expected;
+    };
+    const Case cases[] = {
+        {"push button", [](QWidget &w) { return new QPushButton(QStringLiteral("Save"), &w); }, 1},
+        {"tool button", [](QWidget &w) { return new QToolButton(&w); }, 1},
+        {"check box: no", [](QWidget &w) { return new QCheckBox(QStringLiteral("Stat"), &w); }, 0},
+        {"radio button: no", [](QWidget &w) { return new QRadioButton(QStringLiteral("Routine"), &w); }, 0},
+    };
+    for (const Case &c : cases) {
+        Form window;
+        window.resize(200, 100);
+        QAbstractButton *button = c.make(window);
+        int clicks = 0;
+        QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+        testui::showActive(window);
+        button->setFocus();
+        testui::press(*button, Qt::Key_Return);
+        testui::press(*button, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(clicks, 2 * c.expected) << c.what;
+    }
+}
+
+TEST(WindowKeys, EnterPressesNothingThatIsDisabledHeldOrTakenFirst)
+{
+    Form window;
+    window.resize(200, 100);
+    auto *button = new QPushButton(QStringLiteral("Save"), &window);
+    int clicks = 0;
+    QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+    testui::showActive(window);
+    button->setFocus();
+
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(button, &held);
+    EXPECT_EQ(clicks, 0) << "a held key";
+
+    auto *preview = new KeyPreview(&window);
+    QObject::connect(preview, &KeyPreview::keyDown, [](KeyDown &key) {
+        if (key.isEnter())
+            key.consume();
+    });
+    testui::press(*button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0) << "the window's preview took it";
+    preview->setEnabled(false);
+
+    button->setEnabled(false);
+    testui::press(*button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0) << "disabled";
+    button->setEnabled(true);
+    testui::press(*button, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(WindowKeys, EnterWalksTheBoxesOntoTheButtonAndThenPressesIt)
+{
+    Boxes window(2);
+    for (TextBox *box : window.boxes)
+        box->setAdvancesOnEnter(true);
+    int clicks = 0;
+    QObject::connect(window.button, &QPushButton::clicked, [&] { ++clicks; });
+    testui::showActive(window);
+    window.boxes[0]->setFocus();
+    for (int i = 0; i < 2; ++i)
+        testui::pressInFocus(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), window.button);
+    EXPECT_EQ(clicks, 0);
+    testui::pressInFocus(Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(WindowKeys, AQtDialogKeepsItsOwnDefaultButtonRule)
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *first = new QPushButton(QStringLiteral("A"), &dialog);
+    auto *second = new QPushButton(QStringLiteral("B"), &dialog);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    int clicks = 0;
+    QObject::connect(second, &QPushButton::clicked, [&] { ++clicks; });
+    testui::showActive(dialog);
+    second->setFocus();
+    testui::press(*second, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1) << "pressed once, not once by each rule";
+}
+
+TEST(WindowKeys, EscPressesTheDialogsWayOutOrClosesItByItsCloseBox)
+{
+    struct Case
+    {
+        const char *what;
+        Qt::WindowFlags flags;
+        QString wayOut;
+        bool marked;
+        int cancels;
+        bool stillShown;
+    };
+    const Case cases[] = {
+        {"Cancel", kNoControlBox, QStringLiteral("&Cancel"), false, 1, true},
+        {"CANCEL", kNoControlBox, QStringLiteral("&CANCEL"), false, 1, true},
+        {"Close", kWithCloseBox, QStringLiteral("&Close"), false, 1, true},
+        {"Exit", kNoControlBox, QStringLiteral("E&xit"), false, 1, true},
+        {"a button marked as the cancel button", kNoControlBox, QStringLiteral("&Back"), true, 1, true},
+        {"another caption, close box", kWithCloseBox, QStringLiteral("&Back"), false, 0, false},
+        {"close box only", kWithCloseBox, QString(), false, 0, false},
+        {"no close box, no way out", kNoControlBox, QString(), false, 0, true},
+        {"frameless, no way out", Qt::Dialog | Qt::FramelessWindowHint, QString(), false, 0, true},
+    };
+    for (const Case &c : cases) {
+        Dialog dialog(c.flags, c.wayOut);
+        if (c.marked)
+            forms::setCancelButton(dialog.cancel);
+        testui::showActive(dialog);
+        dialog.box->setFocus();
+        testui::press(*dialog.box, Qt::Key_Escape);
+        EXPECT_EQ(dialog.cancels, c.cancels) << c.what;
+        EXPECT_EQ(dialog.isVisible(), c.stillShown) << c.what;
+        EXPECT_EQ(dialog.oks, 0) << c.what;
+    }
+}
+
+TEST(WindowKeys, EscDoesNothingWhereAControlTookItOrTheWindowIsNoDialog)
+{
+    Dialog taken(kWithCloseBox, QStringLiteral("&Cancel"));
+    QObject::connect(taken.box, &TextBox::keyDown, [](KeyDown &key) {
+        if (key.key == Qt::Key_Escape)
+            key.consume();
+    });
+    testui::showActive(taken);
+    taken.box->setFocus();
+    testui::press(*taken.box, Qt::Key_Escape);
+    EXPECT_EQ(taken.cancels, 0);
+    EXPECT_TRUE(taken.isVisible());
+
+    Dialog window(Qt::Window, QStringLiteral("&Cancel"));
+    testui::showActive(window);
+    window.box->setFocus();
+    testui::press(*window.box, Qt::Key_Escape);
+    EXPECT_EQ(window.cancels, 0) << "a window of its own, not modal";
+
+    Dialog disabled(kWithCloseBox, QStringLiteral("&Cancel"));
+    disabled.cancel->setEnabled(false);
+    testui::showActive(disabled);
+    disabled.box->setFocus();
+    testui::press(*disabled.box, Qt::Key_Escape);
+    EXPECT_EQ(disabled.cancels, 0);
+    EXPECT_FALSE(disabled.isVisible()) << "the close box closes it";
 }
