@@ -3,6 +3,7 @@
 #include "kestrova/chart/nursingrecord.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/twips.h"
@@ -105,6 +106,9 @@ ClinicalSummaryPage::ClinicalSummaryPage(Workstation &ws, ClinicalSummaryChart &
     setObjectName(QStringLiteral("ClinicalSummary"));
     nursingrecord::useChartFont(*this);
     forms::resizeTwips(this, 11835, 6150);
+    // A larger chart widens the stay list and gives the summary the rest;
+    // the personal panel keeps its size, the buttons the lower right corner.
+    forms::setDesignSize(this, 11835, 6150);
 
     auto *personal = new QGroupBox(this);
     forms::placeTwips(personal, 60, 360, 6135, 2475);
@@ -112,8 +116,11 @@ ClinicalSummaryPage::ClinicalSummaryPage(Workstation &ws, ClinicalSummaryChart &
 
     auto *listFrame = new QGroupBox(this);
     forms::placeTwips(listFrame, 6240, 360, 5535, 2475);
+    forms::anchor(listFrame, forms::kStretchRight);
+    forms::setDesignSize(listFrame, 5535, 2475);
     mshflexClin = new FlexGrid(QStringLiteral("mshflexClin"), listFrame);
     forms::placeTwips(mshflexClin, 60, 180, 5415, 2235);
+    forms::anchor(mshflexClin, forms::kFill);
     mshflexClin->setSelectionMode(FlexGrid::SelectionMode::ByRow);
     resetList();
 
@@ -132,6 +139,7 @@ ClinicalSummaryPage::ClinicalSummaryPage(Workstation &ws, ClinicalSummaryChart &
     rtbClinical = new QTextEdit(this);
     rtbClinical->setObjectName(QStringLiteral("rtbClinical"));
     forms::placeTwips(rtbClinical, 1860, 2925, 9915, 2655);
+    forms::anchor(rtbClinical, forms::kFill);
     // The summary is for reading: nothing typed into it would be kept.
     rtbClinical->setReadOnly(true);
     rtbClinical->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -139,6 +147,7 @@ ClinicalSummaryPage::ClinicalSummaryPage(Workstation &ws, ClinicalSummaryChart &
 
     forms::placeTwips(cmdClinical.add(0, new QPushButton(QStringLiteral("&View"), this)), 9660, 5655, 975, 375);
     forms::placeTwips(cmdClinical.add(1, new QPushButton(QStringLiteral("Exit"), this)), 10740, 5655, 975, 375);
+    cmdClinical.forEach([](int, QPushButton *b) { forms::anchor(b, forms::kFollowRightBottom); });
     cmdClinical.connect(&QPushButton::clicked, [this](int index, bool) { cmdClinical_Click(index); });
 }
 

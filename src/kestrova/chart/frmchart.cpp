@@ -8,6 +8,7 @@
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/textarea.h"
@@ -87,6 +88,9 @@ frmChart::frmChart(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     setObjectName(QStringLiteral("frmChart"));
     setWindowTitle(QStringLiteral("Delivery Procedures Entry"));
     resize(forms::twipsToPixels(13260), forms::twipsToPixels(8220));
+    // Maximised, the notes take the added room; Save and Cancel stay below
+    // them at the right.
+    forms::setDesignSize(this, 13260, 8220);
 
     Image3 = new QLabel(this);
     Image3->setObjectName(QStringLiteral("Image3"));
@@ -168,6 +172,7 @@ frmChart::frmChart(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     forms::placeTwips(SSTab1, kLeftLabel, rowTop(9) + 180, 12780, 3000);
+    forms::anchor(SSTab1, forms::kFill);
     const char *tabs[] = {"Prep-Oper. Dx", "Post-Oper. Dx", "Prep-Op Cond.", "Post-Op Cond.",
                           "Meds./ I. V.", "Drains",        "Path. Finds.",  "Op. Techniques"};
     for (int i = 0; i < 8; ++i) {
@@ -182,6 +187,7 @@ frmChart::frmChart(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
         auto *button = new QPushButton(QString::fromLatin1(buttons[i]), this);
         button->setObjectName(QStringLiteral("cmdOption(%1)").arg(i));
         forms::placeTwips(button, 10260 + i * 1440, rowTop(9) + 3330, 1320, 435);
+        forms::anchor(button, forms::kFollowRightBottom);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
         cmdOption[size_t(i)] = button;
     }

@@ -4,6 +4,7 @@
 #include "kestrova/common/workstation.h"
 #include "nursingrecord.h"
 #include "platform/data/connection.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/tabstrip.h"
@@ -29,10 +30,16 @@ NursesNotesPage::NursesNotesPage(Workstation &ws, ChartHost &chart, QWidget *par
     setObjectName(QStringLiteral("NursesNotesPage"));
     nursingrecord::useChartFont(*this);
 
+    // The notebook and its text areas take the room a larger chart adds;
+    // Save and Exit stay at its right.
+    forms::setDesignSize(this, 14280, 6000);
     SSNotebookNotes = new TabStrip(QStringLiteral("SSNotebookNotes"), this);
     forms::placeTwips(SSNotebookNotes, 120, 120, 12600, 5760);
+    forms::anchor(SSNotebookNotes, forms::kFill);
     QWidget *entry = SSNotebookNotes->addPage(QStringLiteral("Notes Entry"));
     QWidget *past = SSNotebookNotes->addPage(QStringLiteral("Past Notes"));
+    for (QWidget *page : {entry, past})
+        forms::setDesignSize(page, 12480, 5400);
 
     nursingrecord::caption(QStringLiteral("Date:"), entry, 240, 270, 560);
     txtDateNotes = new TextBox(QStringLiteral("txtDateNotes"), entry);
@@ -49,30 +56,37 @@ NursesNotesPage::NursesNotesPage(Workstation &ws, ChartHost &chart, QWidget *par
     nursingrecord::caption(QStringLiteral("Notes...."), entry, 240, 720, 1200);
     txtNotesEntry = new TextArea(QStringLiteral("txtNotesEntry"), entry);
     forms::placeTwips(txtNotesEntry, 240, 980, 12000, 4300);
+    forms::anchor(txtNotesEntry, forms::kFill);
 
     mshflexPrevNotes = new FlexGrid(QStringLiteral("mshflexPrevNotes"), past);
     forms::placeTwips(mshflexPrevNotes, 240, 200, 12000, 2600);
+    forms::anchor(mshflexPrevNotes, {0, 1, 0, 0.5});
     mshflexPrevNotes->setSelectionMode(FlexGrid::SelectionMode::ByRow);
-    nursingrecord::caption(QStringLiteral("Date:"), past, 240, 3010, 560);
+    forms::anchor(nursingrecord::caption(QStringLiteral("Date:"), past, 240, 3010, 560), {0, 0, 0.5, 0});
     txtPrevDate = new TextBox(QStringLiteral("txtPrevDate"), past);
     txtPrevDate->setReadOnly(true);
     forms::placeTwips(txtPrevDate, 840, 2960, 3000, 330);
-    nursingrecord::caption(QStringLiteral("Shift:"), past, 4200, 3010, 560);
+    forms::anchor(txtPrevDate, {0, 0, 0.5, 0});
+    forms::anchor(nursingrecord::caption(QStringLiteral("Shift:"), past, 4200, 3010, 560), {0, 0, 0.5, 0});
     txtPrevShift = new TextBox(QStringLiteral("txtPrevShift"), past);
     txtPrevShift->setReadOnly(true);
     forms::placeTwips(txtPrevShift, 4800, 2960, 1800, 330);
-    nursingrecord::caption(QStringLiteral("Notes...."), past, 240, 3440, 1200);
+    forms::anchor(txtPrevShift, {0, 0, 0.5, 0});
+    forms::anchor(nursingrecord::caption(QStringLiteral("Notes...."), past, 240, 3440, 1200), {0, 0, 0.5, 0});
     txtPrevNotes = new TextArea(QStringLiteral("txtPrevNotes"), past);
     txtPrevNotes->setReadOnly(true);
     forms::placeTwips(txtPrevNotes, 240, 3700, 12000, 1580);
+    forms::anchor(txtPrevNotes, {0, 1, 0.5, 0.5});
 
     cmdSaveNotes = new QPushButton(QStringLiteral("Save"), this);
     cmdSaveNotes->setObjectName(QStringLiteral("cmdSaveNotes"));
     cmdSaveNotes->setEnabled(false);
     forms::placeTwips(cmdSaveNotes, 12900, 560, 1260, 450);
+    forms::anchor(cmdSaveNotes, forms::kFollowRight);
     cmdNotesExit = new QPushButton(QStringLiteral("Exit"), this);
     cmdNotesExit->setObjectName(QStringLiteral("cmdNotesExit"));
     forms::placeTwips(cmdNotesExit, 12900, 1110, 1260, 450);
+    forms::anchor(cmdNotesExit, forms::kFollowRight);
 
     connect(txtNotesEntry, &TextArea::textChanged, this, [this] { txtNotesEntry_Change(); });
     connect(cmdSaveNotes, &QPushButton::clicked, this, [this] { cmdSaveNotes_Click(); });

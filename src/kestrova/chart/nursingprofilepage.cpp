@@ -4,6 +4,7 @@
 #include "kestrova/common/workstation.h"
 #include "nursingrecord.h"
 #include "platform/data/connection.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/textarea.h"
 #include "platform/forms/textbox.h"
@@ -108,17 +109,27 @@ NursingProfilePage::NursingProfilePage(Workstation &ws, ChartHost &chart, QWidge
     QFont bold = font();
     bold.setBold(true);
 
+    // A larger chart widens the text boxes and areas and gives the physical
+    // examination the added height; the tick boxes keep their places and
+    // the buttons stay at the right.
+    forms::setDesignSize(this, 14800, 6520);
+
     // Top frame: the brief history beside what the header load brought.
     auto *top = new QGroupBox(this);
     forms::placeTwips(top, 120, 60, 14560, 1500);
+    forms::anchor(top, forms::kStretchRight);
+    forms::setDesignSize(top, 14560, 1500);
     nursingrecord::caption(QStringLiteral("Brief History:"), top, 120, 150, 2000)->setFont(bold);
     txtBriefHistory = new TextArea(QStringLiteral("txtBriefHistory"), top);
     forms::placeTwips(txtBriefHistory, 120, 420, 5400, 980);
+    forms::anchor(txtBriefHistory, {0, 0.5, 0, 0});
     auto admissionBox = [&](const QString &name, const QString &label, int left, int labelWidth, int boxWidth, int y) {
-        nursingrecord::caption(label, top, left, y + 40, labelWidth);
+        const double column = left < 11040 ? 0.5 : 0.75;
+        forms::anchor(nursingrecord::caption(label, top, left, y + 40, labelWidth), {column, 0, 0, 0});
         auto *box = new TextBox(name, top);
         box->setReadOnly(true);
         forms::placeTwips(box, left + labelWidth, y, boxWidth, 330);
+        forms::anchor(box, {column, 0.25, 0, 0});
         // A long diagnosis shows from its beginning.
         connect(box, &QLineEdit::textChanged, box, [box] { box->setCursorPosition(0); });
         return box;
@@ -149,12 +160,15 @@ NursingProfilePage::NursingProfilePage(Workstation &ws, ChartHost &chart, QWidge
     int buttonTop = 1740;
     for (QPushButton *button : {cmdUpdate, cmdSaveprofile, cmdProfileRefresh, cmdEXitProfile}) {
         forms::placeTwips(button, 12480, buttonTop, 1800, 450);
+        forms::anchor(button, forms::kFollowRight);
         buttonTop += 560;
     }
 
     // The physical examination, three boxes a row.
     auto *exam = new QGroupBox(QStringLiteral("Physical Examinations:"), this);
     forms::placeTwips(exam, 120, 4160, 14560, 2300);
+    forms::anchor(exam, forms::kFill);
+    forms::setDesignSize(exam, 14560, 2300);
     struct Finding
     {
         TextArea **box;
@@ -175,9 +189,12 @@ NursingProfilePage::NursingProfilePage(Workstation &ws, ChartHost &chart, QWidge
     for (int i = 0; i < int(std::size(findings)); ++i) {
         const int left = 120 + (i % 3) * (kFindingWidth + 120);
         const int y = 250 + (i / 3) * 680;
-        nursingrecord::caption(QString::fromLatin1(findings[i].label), exam, left, y, kFindingWidth);
+        const double column = (i % 3) / 3.0, row = (i / 3) / 3.0, third = 1 / 3.0;
+        forms::anchor(nursingrecord::caption(QString::fromLatin1(findings[i].label), exam, left, y, kFindingWidth),
+                      {column, third, row, 0});
         *findings[i].box = new TextArea(QString::fromLatin1(findings[i].name), exam);
         forms::placeTwips(*findings[i].box, left, y + 240, kFindingWidth, 400);
+        forms::anchor(*findings[i].box, {column, third, row, third});
     }
     txtLympNodes->setAdvancesOnEnter(true);
     setProfileLocked(true);

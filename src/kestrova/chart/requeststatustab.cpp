@@ -2,6 +2,7 @@
 
 #include "frmfinal.h"
 #include "kestrova/orders/requeststatuspage.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
@@ -37,6 +38,10 @@ QColor RequestStatusTab::hoverColor() { return forms::bgrColor(0x0000FFFF); }
 RequestStatusTab::RequestStatusTab(frmFinal &chart)
     : ChartTab(chart, QStringLiteral("tabRequestStatus"))
 {
+    // A larger chart shares its added room among the three lists; the
+    // report links keep to the lower right quarter, the buttons to the
+    // lower right corner.
+    forms::setDesignSize(this, 11835, 5955);
     buildLists();
     buildLinks();
 
@@ -44,6 +49,7 @@ RequestStatusTab::RequestStatusTab(frmFinal &chart)
     cmdView.add(1, new QPushButton(QStringLiteral("&Exit"), this));
     forms::placeTwips(cmdView[0], 9480, 5460, 855, 435);
     forms::placeTwips(cmdView[1], 10500, 5460, 855, 435);
+    cmdView.forEach([](int, QPushButton *b) { forms::anchor(b, forms::kFollowRightBottom); });
     cmdView.connect(&QPushButton::clicked, [this](int index, bool) {
         if (index == 1)
             this->chart().Close_Chart();
@@ -57,16 +63,18 @@ void RequestStatusTab::buildLists()
     // First, so the headings, links and buttons lie above it.
     statusLists = new RequestStatusPage(ws(), chart(), this);
     statusLists->move(0, 0);
-    struct Heading { int left, top, width, height; const char *text; };
+    forms::anchor(statusLists, forms::kFill);
+    struct Heading { int left, top, width, height; const char *text; forms::Anchor anchor; };
     const Heading headings[] = {
-        {60, 360, 3195, 315, "List of Processed Requests"},
-        {6060, 360, 2895, 315, "List of Pending Requests"},
-        {60, 3120, 2985, 285, "List of Exams with Results"},
+        {60, 360, 3195, 315, "List of Processed Requests", {}},
+        {6060, 360, 2895, 315, "List of Pending Requests", {0.5, 0, 0, 0}},
+        {60, 3120, 2985, 285, "List of Exams with Results", {0, 0, 0.5, 0}},
     };
     for (int i = 0; i < 3; ++i) {
         const Heading &h = headings[i];
-        heading(this, QStringLiteral("imgRequest(%1)").arg(i + 1), QString::fromLatin1(h.text), h.left, h.top, h.width,
-                h.height);
+        forms::anchor(heading(this, QStringLiteral("imgRequest(%1)").arg(i + 1), QString::fromLatin1(h.text), h.left,
+                              h.top, h.width, h.height),
+                      h.anchor);
         chart().mshflexProcessed.add(i, statusLists->mshflexProcessed[i]);
     }
 }
@@ -77,7 +85,9 @@ int RequestStatusTab::pendingRequestCount() { return statusLists->pendingRequest
 
 void RequestStatusTab::buildLinks()
 {
-    heading(this, QStringLiteral("imgRequest(0)"), QStringLiteral("Reports"), 7800, 3060, 1710, 570);
+    constexpr forms::Anchor kLowerRightQuarter{0.5, 0, 0.5, 0};
+    forms::anchor(heading(this, QStringLiteral("imgRequest(0)"), QStringLiteral("Reports"), 7800, 3060, 1710, 570),
+                  kLowerRightQuarter);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(12);
     font.setBold(true);
@@ -92,6 +102,7 @@ void RequestStatusTab::buildLinks()
         palette.setColor(QPalette::WindowText, linkColor());
         link->setPalette(palette);
         forms::placeTwips(link, 7860, 3690 + i * 250, 3600, 250);
+        forms::anchor(link, kLowerRightQuarter);
     }
     links.connect(&Label::clicked, [this](int index) {
         frmFinal::reported("Opening the Report", [this, index] { this->chart().lblReports_Click(index); });

@@ -5,6 +5,7 @@
 #include "nursingrecord.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
@@ -91,8 +92,11 @@ VitalSignsPage::VitalSignsPage(Workstation &ws, ChartHost &chart, QWidget *paren
     cmdVitalExit.add(0, new QPushButton(QStringLiteral("&Exit"), frame));
     forms::placeTwips(cmdVitalExit[0], 2960, 4980, 1260, 450);
 
+    // The readings taken so far take the room a larger chart adds.
+    forms::setDesignSize(this, 12340, 5940);
     mshflexProcessed3 = new FlexGrid(QStringLiteral("mshflexProcessed(3)"), this);
     forms::placeTwips(mshflexProcessed3, 4800, 240, 7420, 5580);
+    forms::anchor(mshflexProcessed3, forms::kFill);
     mshflexProcessed3->setSelectionMode(FlexGrid::SelectionMode::ByRow);
 
     for (int i = Systolic; i < BoxCount; ++i) {

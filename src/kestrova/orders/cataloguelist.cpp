@@ -1,13 +1,39 @@
 #include "cataloguelist.h"
 
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// A line's text carries its department and code after a run of blanks, out
+// of sight; the list shows the exam's name alone, wrapped when it is long.
+class NameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        static const QRegularExpression hiddenPart(QStringLiteral("\\s{2,}.*$"));
+        option->text = option->text.trimmed().remove(hiddenPart);
+    }
+};
+
+} // namespace
+
 CatalogueList::CatalogueList(const QString &name, QWidget *parent) : CheckList(name, parent)
 {
+    setItemDelegate(new NameDelegate(this));
     setSorted(true);
-    // The square between the two scroll bars, drawn like the bars.
-    auto *corner = new QWidget(this);
-    corner->setAutoFillBackground(true);
-    corner->setBackgroundRole(QPalette::Button);
-    setCornerWidget(corner);
+    // A long exam name wraps onto a second line rather than being cut at
+    // the list's edge, at any width of the list.
+    setWordWrap(true);
+    setUniformItemSizes(false);
+    setTextElideMode(Qt::ElideNone);
+    setResizeMode(QListView::Adjust);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int CatalogueList::addLine(const CatalogueLine &line)

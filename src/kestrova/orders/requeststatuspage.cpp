@@ -8,6 +8,7 @@
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/twips.h"
 #include "platform/values/datetimes.h"
@@ -52,10 +53,14 @@ RequestStatusPage::RequestStatusPage(Workstation &ws, OrderHost &chart, QWidget 
 {
     setObjectName(QStringLiteral("RequestStatusPage"));
     forms::resizeTwips(this, 11835, 5955);
+    forms::setDesignSize(this, 11835, 5955);
+    // Each list takes half of the width and height a larger page adds.
+    const forms::Anchor anchors[] = {{0, 0.5, 0, 0.5}, {0.5, 0.5, 0, 0.5}, {0, 0.5, 0.5, 0.5}};
     for (int i = kProcessed; i <= kResults; ++i) {
         auto *grid = mshflexProcessed.add(i, new FlexGrid(this));
         const Place &p = kPlaces[i];
         forms::placeTwips(grid, p.left, p.top, p.width, p.height);
+        forms::anchor(grid, anchors[i]);
         grid->setSelectionMode(FlexGrid::SelectionMode::ByRow);
         layoutList(i);
         grid->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/twips.h"
@@ -80,38 +81,52 @@ SendRequestsPage::~SendRequestsPage() = default;
 void SendRequestsPage::buildControls()
 {
     // The chart's frame "Common Diagnostic Exams" holds the area at its
-    // top left, its action panel to the right of it.
+    // top left, its action panel to the right of it. A larger chart gives
+    // each of the three lists a share of its added width and the order
+    // column the rest, so that the grid shows the lines' prices.
     forms::resizeTwips(this, 11700, 6060);
+    forms::setDesignSize(this, 11700, 6060);
+    constexpr double kListShare = 0.1;
+    constexpr double kOrderShare = 1 - 3 * kListShare;
 
     struct ListPlace
     {
         CatalogueList *&list;
         const char *name, *caption;
         int left, top, width, height;
+        double column; // where its column starts, in shares of the added width
+        double share;
+        bool tall;
     };
     const ListPlace lists[] = {
-        {lstListLaboratory, "lstListLaboratory", "Laboratory", 60, 360, 2415, 5100},
-        {lstListXray, "lstListXray", "Xray", 2520, 360, 2475, 5100},
-        {lstListUltra, "lstListUltra", "Ultrasound", 5040, 360, 2415, 5100},
-        {lstListOthers, "lstListOthers", "Other Departments", 7500, 360, 2235, 1500},
+        {lstListLaboratory, "lstListLaboratory", "Laboratory", 60, 360, 2415, 5100, 0, kListShare, true},
+        {lstListXray, "lstListXray", "Xray", 2520, 360, 2475, 5100, kListShare, kListShare, true},
+        {lstListUltra, "lstListUltra", "Ultrasound", 5040, 360, 2415, 5100, 2 * kListShare, kListShare, true},
+        {lstListOthers, "lstListOthers", "Other Departments", 7500, 360, 2235, 1500, 3 * kListShare, kOrderShare, false},
     };
     for (const ListPlace &p : lists) {
-        caption(this, QString::fromUtf8(p.caption), p.left, 165, p.width);
+        forms::anchor(caption(this, QString::fromUtf8(p.caption), p.left, 165, p.width), {p.column, p.share, 0, 0});
         p.list = new CatalogueList(QString::fromUtf8(p.name), this);
         forms::placeTwips(p.list, p.left, p.top, p.width, p.height);
+        forms::anchor(p.list, {p.column, p.share, 0, p.tall ? 1.0 : 0.0});
     }
 
     mshflexOrders = new FlexGrid(QStringLiteral("mshflexOrders"), this);
     forms::placeTwips(mshflexOrders, 7500, 3120, 4155, 2295);
+    forms::anchor(mshflexOrders, {3 * kListShare, kOrderShare, 0, 1});
     mshflexOrders->setSelectionMode(FlexGrid::SelectionMode::ByRow);
     mshflexOrders->setFocusRect(FlexGrid::FocusRect::None);
 
     cmdLabMore = button(this, "cmdLabMore", QStringLiteral("Search Laboratory Exams"), 60, 5520, 2475, 315);
     cmdXrayMore = button(this, "cmdXrayMore", QStringLiteral("Search Xray Exams"), 2580, 5520, 2415, 315);
     cmdUltraMore = button(this, "cmdUltraMore", QStringLiteral("Search Ultrasound Exams"), 5040, 5520, 2475, 315);
+    for (int i = 0; QPushButton *search : {cmdLabMore, cmdXrayMore, cmdUltraMore})
+        forms::anchor(search, {i++ * kListShare, kListShare, 1, 0});
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save"), 7920, 5460, 1215, 435);
     cmdDelete = button(this, "cmdDelete", QStringLiteral("&Delete"), 9240, 5460, 1155, 435);
     cmdExit = button(this, "cmdExit", QStringLiteral("&Exit"), 10500, 5460, 1155, 435);
+    for (QPushButton *b : {cmdSave, cmdDelete, cmdExit})
+        forms::anchor(b, forms::kFollowRightBottom);
 
     mshflexProfileList = new FlexGrid(QStringLiteral("mshflexProfileList"), this);
     mshflexProfileList->hide();

@@ -7,6 +7,7 @@
 #include "components/componenterror.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
+#include "platform/forms/anchors.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
@@ -129,6 +130,8 @@ frmSearch::frmSearch(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     setWindowTitle(QStringLiteral("Patient List"));
     setFont(fontOf("Arial", 8.25));
     forms::resizeTwips(this, 15000, 9000);
+    // The left column keeps its size; the list takes what a larger window adds.
+    forms::setDesignSize(this, 15000, 9000);
 
     Image4 = new QLabel(this);
     Image4->setObjectName(QStringLiteral("Image4"));
@@ -161,7 +164,8 @@ frmSearch::frmSearch(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     optPatientType[0]->setChecked(true);
 
     Picture1 = new PictureBox(QStringLiteral("Picture1"), patientlistart::panelPicture(), this);
-    placeTwips(Picture1, 20, 2 * kFrameHeightTwips, kLeftColumnTwips, 7000);
+    placeTwips(Picture1, 20, 2 * kFrameHeightTwips, kLeftColumnTwips, 9000 - 2 * kFrameHeightTwips);
+    forms::anchor(Picture1, forms::kStretchBottom);
     const char *const filterCaptions[] = {"Enter Lastname :", "Enter Hospital Number :", "Enter Admission Number :"};
     for (int i = 0; i < 3; ++i) {
         caption(QString::fromUtf8(filterCaptions[i]), Picture1, 180, 180 + i * 690, 3495, 255);
@@ -220,7 +224,8 @@ frmSearch::frmSearch(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     mshflexList->setBackColorSel(bgrColor(0x00B3F2FF));
     mshflexList->setForeColorSel(forms::systemColor(forms::SystemColor::WindowText));
     mshflexList->setBackColorBkg(bgrColor(kWhite));
-    placeTwips(mshflexList, kLeftColumnTwips + 120, 0, 11000, 9000);
+    placeTwips(mshflexList, kLeftColumnTwips + 100, 0, 15000 - kLeftColumnTwips - 100, 9000);
+    forms::anchor(mshflexList, forms::kFill);
 
     // Handlers.
     optPatientType.connect(&QRadioButton::toggled, [this](int index, bool on) {
@@ -579,20 +584,6 @@ void frmSearch::txtSearch_KeyPress(int index, KeyPress &key)
         return;
     const Norvik100::KeyPress &filter = m_ws.KeyPressHelper();
     key.code = filter.IsNumber(key.code) ? 0 : filter.AllUppers(key.code);
-}
-
-void frmSearch::resizeEvent(QResizeEvent *event)
-{
-    Form::resizeEvent(event);
-    const int inner = forms::pixelsToTwips(height());
-    const int innerWidth = forms::pixelsToTwips(width());
-    const int frameHeight = forms::heightTwips(Frame1);
-    const int frameWidth = forms::widthTwips(Frame1);
-    placeTwips(Frame1, 20, 0, frameWidth, frameHeight);
-    placeTwips(Frame2, 20, frameHeight, forms::widthTwips(Frame2), frameHeight);
-    placeTwips(Picture1, 20, 2 * frameHeight, frameWidth, inner);
-    const int gridLeft = forms::widthTwips(Frame2) + 100;
-    placeTwips(mshflexList, gridLeft, 0, qMax(0, innerWidth - gridLeft), inner);
 }
 
 void frmSearch::paintEvent(QPaintEvent *)

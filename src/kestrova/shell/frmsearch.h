@@ -82,7 +82,6 @@ public:
 
 protected:
     void load() override;
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

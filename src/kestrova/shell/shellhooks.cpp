@@ -1,6 +1,7 @@
 #include "shellhooks.h"
 
 #include "frmsearch.h"
+#include "kestrova/common/mainwindowframe.h"
 #include "kestrova/common/workstation.h"
 
 #include "platform/forms/flexgrid.h"
@@ -15,6 +16,9 @@ void registerShellHooks(Workstation &ws)
         frmSearch *list = ws.forms().find<frmSearch>();
         if (!list)
             return;
+        // The list comes back as the nurse left it: maximised, active, on its rows.
+        if (ws.MainWindow)
+            ws.MainWindow->showChild(*list, true);
         list->lblProcedures.forEach([](int, Label *link) { link->setEnabled(false); });
         list->mshflexList->setFocus();
     });

@@ -5,6 +5,7 @@
 #include "kestrova/common/frmtransaction_uservalidation.h"
 #include "orderfixture.h"
 #include "platform/data/connection.h"
+#include "platform/forms/twips.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
@@ -67,7 +68,7 @@ struct StatusLists
                             {{"EmployeeID", Value("2005")}, {"LastName", Value("REYES")}, {"FirstName", Value("ANA")}});
         t.database().insert(QStringLiteral("STATION.tbNurseUserRights"),
                             {{"EmployeeID", Value("2005")}, {"EmployeeRights", Value("|1|2")}});
-        page.resize(800, 400);
+        forms::resizeTwips(&page, 11835, 5955); // the lists at their design widths
         testui::showActive(page);
     }
 

@@ -690,7 +690,7 @@ TEST_F(PatientList, TheGridFillsTheWindowRightOfTheSearchColumn)
     EXPECT_EQ(forms::leftTwips(w.Frame2), forms::leftTwips(w.Frame1));
     EXPECT_EQ(forms::heightTwips(w.Frame2), forms::heightTwips(w.Frame1));
     EXPECT_EQ(forms::widthTwips(w.Picture1), forms::widthTwips(w.Frame1));
-    EXPECT_EQ(forms::heightTwips(w.Picture1), 9000);
+    EXPECT_EQ(forms::topTwips(w.Picture1) + forms::heightTwips(w.Picture1), 9000) << "down to the window's bottom";
     EXPECT_NEAR(forms::leftTwips(w.mshflexList), forms::widthTwips(w.Frame2) + 100, forms::kTwipsPerPixel); // to the nearest pixel
     EXPECT_NEAR(forms::leftTwips(w.mshflexList) + forms::widthTwips(w.mshflexList), 15000, forms::kTwipsPerPixel);
     EXPECT_EQ(forms::heightTwips(w.mshflexList), 9000);
