@@ -1,11 +1,16 @@
 # Shared build rules: warnings as errors on our own code, and the one way a
 # test or benchmark executable is declared.
 
+# kestrova_add_subdirectories(dir ...): each folder must hold a
+# CMakeLists.txt, so a misspelled one stops the configure instead of leaving
+# a part of the system silently out of the build. A subsystem not built yet
+# keeps a CMakeLists.txt that holds only a comment.
 function(kestrova_add_subdirectories)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "kestrova_add_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${dir} holds no CMakeLists.txt")
     endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
 

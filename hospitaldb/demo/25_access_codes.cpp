@@ -4,7 +4,7 @@
 // settings. A real directory's codes come with its own installation's key.
 // Every demo employee's access code is "demo" (the README says so).
 #include "demobuilder.h"
-#include "kestrova/common/modencryption.h"
+#include "accesscode/modencryption.h"
 
 namespace hospitaldb {
 

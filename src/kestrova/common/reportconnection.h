@@ -11,8 +11,9 @@
 class Workstation;
 
 // Throws DatabaseError when the current user has no connection or the
-// databases cannot be opened. The embedded databases know no logins: the
-// connection opens the same files read-only, on the same server clock.
+// databases cannot be opened. The connection is the current user's
+// read-only sibling (Connection::openReadOnlySibling); the embedded
+// databases know no logins.
 std::unique_ptr<Connection> openReportConnection(Workstation &ws, const QString &loginName);
 
 ReportServiceSetup reportServiceSetup(Workstation &ws, QMdiArea *mdiArea, const QString &reportFolder);

@@ -1,6 +1,6 @@
 #include "useraccess.h"
 
-#include "modencryption.h"
+#include "accesscode/modencryption.h"
 #include "workstation.h"
 
 #include "components/componenterror.h"

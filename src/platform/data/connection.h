@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct CallRecord
@@ -87,6 +88,11 @@ public:
     virtual QString serverName() const = 0;
     virtual QString databaseName() const = 0;
     virtual bool isReadOnly() const = 0;
+
+    // Another connection to the same server and databases, read-only, on the
+    // same server clock: what the reports read through while the screens go
+    // on writing on this one. Throws DatabaseError when it cannot be opened.
+    virtual std::unique_ptr<Connection> openReadOnlySibling() const = 0;
 
     FaultPlan &faults() { return m_faults; }
 

@@ -576,6 +576,14 @@ QString SqliteConnection::connectionString() const
         .arg(m_options.folder, m_options.defaultDatabase, m_options.readOnly ? QStringLiteral(";Mode=Read") : QString());
 }
 
+std::unique_ptr<Connection> SqliteConnection::openReadOnlySibling() const
+{
+    SqliteOptions options = m_options;
+    options.readOnly = true;
+    options.createMissing = false;
+    return std::make_unique<SqliteConnection>(std::move(options));
+}
+
 void SqliteConnection::executeScript(const QString &sql)
 {
     char *err = nullptr;

@@ -40,6 +40,7 @@ public:
     QString serverName() const override { return m_options.serverName; }
     QString databaseName() const override { return m_options.defaultDatabase; }
     bool isReadOnly() const override { return m_options.readOnly; }
+    std::unique_ptr<Connection> openReadOnlySibling() const override;
 
     ServerClock &clock() { return *m_options.clock; }
     const SqliteOptions &options() const { return m_options; }

@@ -1,5 +1,6 @@
 // The report date prompt, shown modally as its callers show it.
 #include "kestrova/common/frmreport.h"
+#include "kestrova/common/workstation.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
@@ -86,4 +87,29 @@ TEST(frmReport, ReturnsThePeriodOrNothingAsTheNurseAnswers)
         EXPECT_EQ(from, QString::fromLatin1(c.expectedFrom));
         EXPECT_EQ(to, QString::fromLatin1(c.expectedTo));
     }
+}
+
+// The unit's reports ask for their period on the workstation's own
+// results: a prompt cancelled after an answered one leaves no period.
+TEST(frmReport, ACancelledPromptLeavesNothingOfTheEarlierPeriod)
+{
+    Workstation ws;
+    ws.ServerNow = kServerNow;
+    ScriptedDialogs dialogs;
+    dialogs.expectModal<frmReport>([](frmReport &p) {
+        p.dtpFrom->setDate(QDate(2026, 3, 1));
+        testui::click(*p.cmdOption[0]);
+    });
+    dialogs.expectModal<frmReport>([](frmReport &p) { testui::click(*p.cmdOption[1]); });
+    {
+        frmReport first(ws.ServerNow, ws.ReportDateFrom, ws.ReportDateTo);
+        Dialogs::current().showModal(first);
+    }
+    ASSERT_EQ(ws.ReportDateFrom, QStringLiteral("03/01/2026"));
+    ASSERT_EQ(ws.ReportDateTo, QStringLiteral("03/14/2026"));
+    frmReport second(ws.ServerNow, ws.ReportDateFrom, ws.ReportDateTo);
+    Dialogs::current().showModal(second);
+    dialogs.verifyAllShown();
+    EXPECT_TRUE(ws.ReportDateFrom.isEmpty());
+    EXPECT_TRUE(ws.ReportDateTo.isEmpty());
 }

@@ -289,4 +289,50 @@ TEST(frmRequestingDoctor, OkChecksACodeChangedSinceItsCheck)
     EXPECT_EQ(d.ws().RequestingDoctorName, QStringLiteral("SANTIAGO ,JOSE"));
 }
 
+// ---------------------------------------------------------------- one workstation, one pick after another
+
+// A pick never survives into a later opening: the user picker closed
+// without a pick, and the requesting-doctor dialog opened again, leave
+// nothing of the earlier pick on the same workstation.
+TEST(PickerResults, ALaterOpeningStartsWithoutTheEarlierPick)
+{
+    {
+        SCOPED_TRACE("frmUser");
+        ScriptedDialogs dialogs;
+        TestWorkstation t;
+        {
+            frmUser picker(t.ws());
+            testui::showActive(picker);
+            picker.txtEmployeeID->setText(QStringLiteral("2004"));
+            testui::click(*picker.cmdSearch);
+            testui::doubleClickCell(*picker.grdUsers, 1, 2);
+            ASSERT_FALSE(picker.isVisible());
+        }
+        ASSERT_EQ(t.ws().SelectedUserCode, QStringLiteral("2004"));
+        ASSERT_FALSE(t.ws().SelectedUserName.isEmpty());
+        frmUser again(t.ws());
+        testui::showActive(again);
+        testui::click(*again.cmdClose);
+        EXPECT_TRUE(t.ws().SelectedUserCode.isEmpty());
+        EXPECT_TRUE(t.ws().SelectedUserName.isEmpty());
+    }
+    {
+        SCOPED_TRACE("frmRequestingDoctor");
+        Doctors d;
+        d.ws().ChartPatientExtras.AttendingDoctorCode = QStringLiteral("1005");
+        {
+            frmRequestingDoctor first(d.ws());
+            testui::showActive(first);
+            testui::click(*first.cmdOption);
+        }
+        ASSERT_EQ(d.ws().RequestingDoctorCode, QStringLiteral("1005"));
+        d.ws().ChartPatientExtras.AttendingDoctorCode.clear(); // the next patient has none
+        frmRequestingDoctor second(d.ws());
+        EXPECT_TRUE(d.ws().RequestingDoctorCode.isEmpty());
+        EXPECT_TRUE(d.ws().RequestingDoctorName.isEmpty());
+        EXPECT_TRUE(d.code(second).text().isEmpty());
+        EXPECT_TRUE(d.name(second).text().isEmpty());
+    }
+}
+
 } // namespace

@@ -340,3 +340,14 @@ TEST(ReportServiceOnTheWorkstation, RunsReportsReadOnlyOnTheCurrentUsersDatabase
         << "the report connection cannot write";
     EXPECT_EQ(area.subWindowList().size(), 1);
 }
+
+TEST(ReportServiceOnTheWorkstation, NoReportConnectionOpensBeforeTheLogin)
+{
+    Workstation ws;
+    try {
+        openReportConnection(ws, QStringLiteral("rpt_reader_7"));
+        ADD_FAILURE() << "a connection opened without a user";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Nobody is logged in."));
+    }
+}

@@ -7,7 +7,8 @@
 
 #include "kestrova/common/frmsupervisoraccesscode.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
-#include "kestrova/common/modencryption.h"
+#include "kestrova/common/useraccess.h"
+#include "accesscode/modencryption.h"
 #include "kestrova/common/workstation.h"
 
 #include "platform/data/connection.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -400,6 +402,106 @@ TEST(frmSupervisorAccessCode, ARefusalClosesWithNothingEvenWithAReasonTyped)
     EXPECT_TRUE(s.ws().SupervisorUserID.isEmpty());
     EXPECT_TRUE(s.ws().CancelReason.isEmpty());
     EXPECT_TRUE(s.ws().ValidatedUserName.isEmpty());
+}
+
+// ---------------------------------------------------------------- one workstation, one sign-in after another
+
+// Every sign-in starts from nothing: what an accepted one left for its caller
+// never survives a later one that is refused, cannot be made or is left.
+// Each case signs in twice on the same workstation.
+TEST(SignInResults, ALaterSignInThatDoesNotSucceedLeavesNothingOfAnEarlierOne)
+{
+    enum class Second { Refused, Failed, Left };
+    const struct
+    {
+        const char *what;
+        Second second;
+    } cases[] = {
+        {"refused", Second::Refused},
+        {"the directory fails", Second::Failed},
+        {"left without a check", Second::Left},
+    };
+    // The results the sign-ins leave for their callers.
+    auto results = [](const Workstation &ws) {
+        return QStringList{ws.ValidatedUserID, ws.ValidatedUserName, ws.SupervisorUserID, ws.CancelReason};
+    };
+    const QStringList nothing(4);
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto secondTry = [&](SignIn &s, const std::function<void()> &signIn) {
+            switch (c.second) {
+            case Second::Refused:
+                s.dialogs.expectMessage(kUnauthorized, kMessage, Dialogs::Icon::Information);
+                break;
+            case Second::Failed:
+                s.t.db().faults().failOnCall(kCheck, QStringLiteral("The directory is not reachable."));
+                s.dialogs.expectMessage(QStringLiteral("Error While Validating User  The directory is not reachable."),
+                                        QString(), Dialogs::Icon::None);
+                break;
+            case Second::Left:
+                break;
+            }
+            signIn();
+            s.dialogs.verifyAllShown();
+        };
+        const QString code = c.second == Second::Refused ? QStringLiteral("guess") : QStringLiteral("demo");
+        if (c.second != Second::Left) {
+            SCOPED_TRACE("Check_UserAccess");
+            SignIn s;
+            ASSERT_EQ(Check_UserAccess(s.ws(), QStringLiteral("2004"), QStringLiteral("demo")), UserAccess::Accepted);
+            ASSERT_EQ(s.ws().ValidatedUserName, s.nameOf("2004"));
+            secondTry(s, [&] {
+                const UserAccess access = Check_UserAccess(s.ws(), QStringLiteral("2005"), code);
+                EXPECT_NE(access, UserAccess::Accepted);
+                if (access == UserAccess::Refused)
+                    showUnauthorizedUser(s.ws());
+            });
+            EXPECT_TRUE(s.ws().ValidatedUserName.isEmpty());
+        }
+        {
+            SCOPED_TRACE("frmTransaction_UserValidation");
+            SignIn s;
+            {
+                frmTransaction_UserValidation first(s.ws());
+                typeSignIn(first, QStringLiteral("2004"), QStringLiteral("demo"));
+            }
+            ASSERT_EQ(s.ws().ValidatedUserID, QStringLiteral("2004"));
+            frmTransaction_UserValidation second(s.ws());
+            secondTry(s, [&] {
+                if (c.second == Second::Left) {
+                    testui::showActive(second);
+                    testui::press(*second.txtUserID, Qt::Key_Escape);
+                } else {
+                    typeSignIn(second, QStringLiteral("2005"), code);
+                }
+            });
+            EXPECT_FALSE(second.isVisible());
+            EXPECT_EQ(results(s.ws()), nothing);
+        }
+        {
+            SCOPED_TRACE("frmSupervisorAccessCode");
+            SignIn s;
+            {
+                frmSupervisorAccessCode first(s.ws());
+                typeSupervisor(first, QStringLiteral("Duplicate charge"), QStringLiteral("2002"), QStringLiteral("demo"));
+                testui::click(*first.cmdOption[0]);
+            }
+            ASSERT_EQ(s.ws().SupervisorUserID, QStringLiteral("2002"));
+            ASSERT_EQ(s.ws().CancelReason, QStringLiteral("Duplicate charge"));
+            frmSupervisorAccessCode second(s.ws());
+            secondTry(s, [&] {
+                typeSupervisor(second, QStringLiteral("Wrong item"), QStringLiteral("2003"), code);
+                testui::click(*second.cmdOption[c.second == Second::Left ? 1 : 0]);
+            });
+            EXPECT_FALSE(second.isVisible());
+            const QStringList after = results(s.ws());
+            EXPECT_EQ(after.mid(2), QStringList(2)) << "no supervisor and no reason";
+            if (c.second != Second::Left) {
+                EXPECT_TRUE(s.ws().ValidatedUserName.isEmpty());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -283,4 +283,29 @@ TEST_F(Remarks, ADatabaseFailureIsToldAndGivesThePickUp)
     EXPECT_FALSE(askRemarks(t.ws(), kAdmission, QStringLiteral("CBC")));
 }
 
+// Two picks on one workstation: the second answers only what its own
+// dialog was told.
+TEST_F(Remarks, ALaterPickKeepsNothingOfTheEarlierAnswers)
+{
+    EXPECT_TRUE(open(QStringLiteral("URCS"), [](frmRemarks &w) {
+        testui::clickCell(*w.mshflexSpecimen, 2, 2);
+        w.Option1[frmRemarks::kStat]->click();
+        w.chkAMPickUp->click();
+        enter(w);
+    }));
+    ASSERT_EQ(answers.SpecimenCode, "12");
+    ASSERT_TRUE(answers.AMPickUp);
+    ASSERT_EQ(answers.RemarksText, "In AM PICK UP");
+
+    EXPECT_TRUE(open(QStringLiteral("FBS"), [](frmRemarks &w) {
+        EXPECT_TRUE(w.txtRemarks->text().isEmpty());
+        EXPECT_FALSE(w.chkAMPickUp->isChecked());
+        enter(w);
+    }));
+    EXPECT_EQ(answers.SpecimenCode, "0");
+    EXPECT_FALSE(answers.AMPickUp);
+    EXPECT_TRUE(answers.RemarksText.isEmpty());
+    EXPECT_EQ(answers.RemarksStat, "N");
+}
+
 } // namespace

@@ -3,7 +3,7 @@
 #include "kestrova/common/frmreportviewer.h"
 #include "kestrova/common/frmrequestingdoctor.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
-#include "kestrova/common/modencryption.h"
+#include "accesscode/modencryption.h"
 #include "kestrova/common/reportconnection.h"
 #include "kestrova/common/reportservice.h"
 #include "platform/forms/textbox.h"

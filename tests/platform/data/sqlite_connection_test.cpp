@@ -203,6 +203,25 @@ TEST(ConnectionOpen, AReadOnlyConnectionRefusesWrites)
     EXPECT_THROW(ro.execute(QStringLiteral("INSERT INTO STATION.t VALUES (2)")), DatabaseError);
 }
 
+TEST_F(ConnectionTest, AReadOnlySiblingReadsTheSameDatabasesOnTheSameClockAndRefusesWrites)
+{
+    db->execute(QStringLiteral("INSERT INTO PATIENT_DATA.tbCharge (Amount) VALUES (?)"), {Value(12.5)});
+    fx.clock->setFixed(values::makeDateTime(2026, 3, 4, 9, 30));
+    const std::unique_ptr<Connection> sibling = db->openReadOnlySibling();
+    EXPECT_TRUE(sibling->isReadOnly());
+    EXPECT_FALSE(db->isReadOnly());
+    EXPECT_EQ(sibling->serverName(), db->serverName());
+    EXPECT_EQ(sibling->databaseName(), db->databaseName());
+    EXPECT_EQ(sibling->execute(QStringLiteral("SELECT Amount FROM PATIENT_DATA..tbCharge")).field(0).toDouble(), 12.5);
+    EXPECT_EQ(sibling->execute(QStringLiteral("SELECT GETDATE()")).field(0).toDateTime(),
+              values::makeDateTime(2026, 3, 4, 9, 30));
+    // What this connection commits afterwards, the sibling reads.
+    db->execute(QStringLiteral("INSERT INTO STATION.tbLog (Note) VALUES ('later')"));
+    EXPECT_EQ(sibling->execute(QStringLiteral("SELECT COUNT(*) FROM STATION.tbLog")).field(0).toInteger(), 1);
+    EXPECT_THROW(sibling->execute(QStringLiteral("INSERT INTO STATION.tbLog (Note) VALUES ('x')")), DatabaseError);
+    EXPECT_EQ(count("STATION.tbLog"), 1);
+}
+
 TEST_F(ConnectionTest, ALongStatementStopsAtTheCommandTimeout)
 {
     db->setCommandTimeout(1);
