@@ -24,7 +24,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 using forms::bgrColor;
 using forms::placeTwips;
@@ -505,6 +507,11 @@ void frmSearch::mshflexList_DblClick()
 
 void frmSearch::mshflexList_KeyDown(KeyDown &key)
 {
+    static const int kMoves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if (std::find(std::begin(kMoves), std::end(kMoves), key.key) != std::end(kMoves) && listHasPatients()) {
+        lblProcedures.forEach([](int, Label *link) { link->setEnabled(true); });
+        return;
+    }
     if (!key.isEnter())
         return;
     key.consume();
@@ -584,6 +591,15 @@ void frmSearch::txtSearch_KeyPress(int index, KeyPress &key)
         return;
     const Norvik100::KeyPress &filter = m_ws.KeyPressHelper();
     key.code = filter.IsNumber(key.code) ? 0 : filter.AllUppers(key.code);
+}
+
+void frmSearch::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (!listHasPatients() || !mshflexList->isEnabled() || mshflexList->row() < 1)
+        return;
+    mshflexList->setFocus();
+    mshflexList_EnterCell();
 }
 
 void frmSearch::paintEvent(QPaintEvent *)

@@ -6,9 +6,10 @@
 // the main window's "&Inquiry" menu (a list without a main window has none).
 //
 // One patient at a time: the arrow keys move only the two numbers of the
-// current patient, so whatever hands the patient on (a chart link, the
-// double-click, Enter, the inquiry pop-up) first validates the current row
-// when it is not the row last validated. The chart and the reports therefore
+// current patient (a row the keys reach is a chosen row: the links open
+// for it as for a clicked one), so whatever hands the patient on (a chart
+// link, the double-click, Enter, the inquiry pop-up) first validates the
+// current row when it is not the row last validated. The chart and the reports therefore
 // never get one patient's numbers with another's name and account.
 //
 // Other screens read two of its controls as shared state: optPatientType(0),
@@ -82,6 +83,9 @@ public:
 
 protected:
     void load() override;
+    // A list loaded while hidden (at its first touch) enters its current
+    // row once it is on the screen, as a list loaded while shown does.
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -353,7 +353,7 @@ TEST_F(PatientList, TheRecordCounterShowsTheRowAmongTheListedPatients)
         admit(QString::number(260400 + i), hospNum);
     }
     frmSearch &w = list();
-    EXPECT_EQ(w.lblRecNum->text(), QString()) << "the list loaded before it was shown";
+    EXPECT_EQ(w.lblRecNum->text(), QStringLiteral("1  out of  25")) << "the list loaded before it was shown, entered once shown";
     testui::clickCell(grid(), 1, 2);
     EXPECT_EQ(w.lblRecNum->text(), QStringLiteral("1  out of  25"));
     testui::press(grid(), Qt::Key_Down);
@@ -365,6 +365,32 @@ TEST_F(PatientList, TheRecordCounterShowsTheRowAmongTheListedPatients)
     testui::click(*w.Command2);
     EXPECT_EQ(w.lblRecNum->text(), QStringLiteral("1  out of  25")) << "a refresh of the shown list enters row 1";
     EXPECT_EQ(ws().SelectedPatient.SelectedHospNum, QStringLiteral("0100010"));
+}
+
+TEST_F(PatientList, TheListShownAtTheStartEntersItsFirstRowAndKeysChooseARow)
+{
+    inPatients(2);
+    mdiDRMenu &main = mainWindow();
+    dialogs.expectModal<frmSplash>([](frmSplash &s) { s.tmrSplash_Timer(); });
+    main.Timer1_Timer();
+    dialogs.verifyAllShown();
+    frmSearch &w = *ws().forms().find<frmSearch>();
+    EXPECT_EQ(w.lblRecNum->text(), QStringLiteral("1  out of  2")) << "right after the login, before any Refresh";
+    EXPECT_EQ(ws().SelectedPatient.SelectedIDNum, QStringLiteral("260400"));
+    EXPECT_EQ(w.focusWidget(), w.mshflexList);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(w.lblProcedures[i]->isEnabled()) << "link " << i << ": no row chosen yet";
+
+    testui::press(grid(), Qt::Key_Down);
+    EXPECT_EQ(w.lblRecNum->text(), QStringLiteral("2  out of  2"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(w.lblProcedures[i]->isEnabled()) << "link " << i << ": the row the keys reached is chosen";
+    EXPECT_EQ(ws().SelectedPatient.PatientFullName, QString()) << "not validated until a link acts";
+    viewsResults();
+    testui::click(*w.lblProcedures[1]);
+    ASSERT_TRUE(chart());
+    EXPECT_EQ(chart()->txtId->text(), QStringLiteral("260401"));
+    EXPECT_EQ(ws().SelectedPatient.PatientFullName, QStringLiteral("BAUTISTA ,ANA "));
 }
 
 TEST_F(PatientList, ARowClickMakesTheRowTheCurrentPatientOfTheWholeSystem)
