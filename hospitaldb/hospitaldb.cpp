@@ -56,13 +56,36 @@ bool exists(const QString &folder)
     return true;
 }
 
+namespace {
+
+// The records of the hospital: readable and writable by their owner and
+// group, never by every account of the machine.
+constexpr QFileDevice::Permissions kPrivateFile =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+constexpr QFileDevice::Permissions kPrivateFolder =
+    kPrivateFile | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
+
+} // namespace
+
 void create(const QString &folder)
 {
+    const bool made = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         throw DatabaseError(QStringLiteral("Cannot create the folder %1.").arg(folder));
+    if (made)
+        QFile::setPermissions(folder, kPrivateFolder);
     for (const QString &db : databaseNames())
         if (QFileInfo::exists(SqliteConnection::fileOf(folder, db)))
             throw DatabaseError(QStringLiteral("The database %1 already exists in %2.").arg(db, folder));
+    // The files exist before SQLite opens them, so they never stand open to
+    // all; the journals SQLite makes take the mode of their file.
+    for (const QString &db : databaseNames()) {
+        QFile file(SqliteConnection::fileOf(folder, db));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !file.setPermissions(kPrivateFile))
+            throw DatabaseError(QStringLiteral("Cannot create the database %1 in %2.").arg(db, folder));
+    }
+    if (QFile main(SqliteConnection::mainFileOf(folder)); main.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        main.setPermissions(kPrivateFile);
     SqliteOptions o;
     o.folder = folder;
     o.databases = databaseNames();

@@ -2,6 +2,7 @@
 //   kestrova-db create <folder>                 the nine empty databases
 //   kestrova-db demo <folder> [--date YYYY-MM-DD]  the same, filled with the demo data set
 #include "hospitaldb/demo/demobuilder.h"
+#include "hospitaldb/foldercheck.h"
 #include "hospitaldb/hospitaldb.h"
 #include "platform/data/databaseerror.h"
 #include "platform/values/datetimes.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    hospitaldb::keepNewFilesPrivate();
     QCoreApplication app(argc, argv);
     QTextStream err(stderr), out(stdout);
     const QStringList args = app.arguments().mid(1);

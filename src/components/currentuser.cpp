@@ -4,6 +4,7 @@
 #include "componentfactory.h"
 #include "logindialog.h"
 
+#include "hospitaldb/foldercheck.h"
 #include "hospitaldb/hospitaldb.h"
 #include "hospitaldb/passwords.h"
 #include "platform/data/databaseerror.h"
@@ -60,8 +61,7 @@ void clsCurrentuser::ShowMain()
 {
     trace("ShowMain");
     readSettings();
-    if (!hospitaldb::exists(m_folder))
-        throw DatabaseError(QStringLiteral("Cannot open the hospital's databases: the folder %1 does not hold them.").arg(m_folder));
+    hospitaldb::checkFolder(m_folder);
     std::unique_ptr<Connection> connection = hospitaldb::open(m_folder, {false, {}, m_server});
 
     Dialogs &dialogs = Dialogs::current();

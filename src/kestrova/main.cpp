@@ -6,11 +6,15 @@
 #include "kestrova/shell/singleinstance.h"
 #include "kestrova/wiring.h"
 
+#include "hospitaldb/foldercheck.h"
+
 #include <QApplication>
 #include <QScreen>
 
 int main(int argc, char **argv)
 {
+    // The databases and journals this workstation creates are the hospital's records.
+    hospitaldb::keepNewFilesPrivate();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));

@@ -40,6 +40,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -189,8 +194,10 @@ TEST(MainWindow, AFailureDuringStartUpShowsItsDescriptionAndEndsWithAnErrorStatu
          },
          true, QStringLiteral("Cannot create the component Dalmoret.clsCodeSearch: the server is not reachable.")},
         {"a failing settings read", kProgramFolder,
-         [](Program &p) { p.database.db().execute(QStringLiteral("DROP TABLE PATIENT_DATA.tbHospitalInfo")); }, true,
-         QStringLiteral("no such table: PATIENT_DATA.tbhospitalinfo")},
+         [](Program &p) {
+             p.database.db().execute(QStringLiteral("ALTER TABLE PATIENT_DATA.tbHospitalInfo DROP COLUMN Company"));
+         },
+         true, QStringLiteral("Item cannot be found in the collection: there is no field 'Company'.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,6 +213,117 @@ TEST(MainWindow, AFailureDuringStartUpShowsItsDescriptionAndEndsWithAnErrorStatu
         EXPECT_FALSE(p.ws.hasComponents());
         EXPECT_FALSE(p.window->Timer1->isActive());
     }
+}
+
+// A folder this process cannot write: by its mode for an ordinary account;
+// root writes whatever the mode says, so for root by a read-only bind mount
+// in a mount namespace of the test's own.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        if (::geteuid() != 0) {
+            m_made = ::chmod(m_path.constData(), 0555) == 0;
+            return;
+        }
+        m_mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                    && ::mount(m_path.constData(), m_path.constData(), nullptr, MS_BIND, nullptr) == 0;
+        m_made = m_mounted
+                 && ::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~UnwritableFolder()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+        else if (m_made)
+            ::chmod(m_path.constData(), 0700);
+    }
+    UnwritableFolder(const UnwritableFolder &) = delete;
+    UnwritableFolder &operator=(const UnwritableFolder &) = delete;
+    bool isMade() const { return m_made && ::access(m_path.constData(), W_OK) != 0; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false, m_mounted = false;
+};
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+TEST(MainWindow, ABadDatabaseFolderIsRefusedBeforeTheLoginNamingTheFileAndWhatIsWrong)
+{
+    const struct
+    {
+        const char *what, *database;
+        std::function<void(const QString &file)> spoil;
+        const char *fault; // after "the file <path> "
+    } cases[] = {
+        {"a missing file", "STATION", [](const QString &file) { QFile::remove(file); }, "does not exist."},
+        {"a 0-byte file", "STATION", [](const QString &file) { writeFile(file, {}); }, "is empty."},
+        {"a 0-byte file of the hospital's settings", "PATIENT_DATA", [](const QString &file) { writeFile(file, {}); },
+         "is empty."},
+        {"a 0-byte file of the access codes", "PASSWORD", [](const QString &file) { writeFile(file, {}); }, "is empty."},
+        {"a truncated file", "BILLING",
+         [](const QString &file) { QFile(file).resize(QFileInfo(file).size() / 2); },
+         "is damaged: database disk image is malformed."},
+        {"a file that is not a database", "BUILD_FILE",
+         [](const QString &file) { writeFile(file, QByteArray("Copied over by mistake.\n").repeated(400)); },
+         "is not a database."},
+        {"another program's SQLite file", "STATION",
+         [](const QString &file) {
+             QFile::remove(file);
+             sqlite3 *other = nullptr;
+             sqlite3_open(QFile::encodeName(file).constData(), &other);
+             sqlite3_exec(other, "CREATE TABLE recipes (id INTEGER PRIMARY KEY, title TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+         },
+         "is not the hospital's STATION database: none of its tables is there."},
+        {"a database without one of its tables", "PATIENT_DATA",
+         [](const QString &file) {
+             sqlite3 *db = nullptr;
+             sqlite3_open(QFile::encodeName(file).constData(), &db);
+             sqlite3_exec(db, "DROP TABLE tbHospitalInfo", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "lacks the table tbHospitalInfo."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs dialogs; // a login window would fail the test
+        Program p;
+        const QString file = SqliteConnection::fileOf(p.database.folder(), QString::fromLatin1(c.database));
+        c.spoil(file);
+        dialogs.expectMessage(QStringLiteral("Cannot open the database %1: the file %2 %3")
+                                  .arg(QString::fromLatin1(c.database), file, QString::fromLatin1(c.fault)),
+                              QStringLiteral("Kestrova"), Dialogs::Icon::Critical);
+        EXPECT_FALSE(p.window->Form_Load());
+        EXPECT_EQ(p.window->exitStatus(), 1);
+        EXPECT_FALSE(p.ws.LoggedIn);
+        EXPECT_FALSE(p.ws.hasComponents());
+        EXPECT_FALSE(p.window->Timer1->isActive());
+    }
+}
+
+TEST(MainWindow, AFolderWhereTheDatabasesCannotBeWrittenIsRefusedBeforeTheLogin)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    const QString folder = p.database.folder();
+    UnwritableFolder readOnly(folder);
+    if (!readOnly.isMade())
+        GTEST_SKIP() << "this account can make no folder unwritable";
+    dialogs.expectMessage(
+        QStringLiteral("Cannot open the hospital's databases: the folder %1 cannot be written, so nothing could be saved.")
+            .arg(folder),
+        QStringLiteral("Kestrova"), Dialogs::Icon::Critical);
+    EXPECT_FALSE(p.window->Form_Load());
+    EXPECT_EQ(p.window->exitStatus(), 1);
+    EXPECT_FALSE(p.ws.LoggedIn);
 }
 
 TEST(MainWindow, TheFirstTickShowsTheSplashThePatientListAndStartsThePolls)
