@@ -1,6 +1,7 @@
 #include "clinicalsummarypage.h"
 
 #include "kestrova/chart/nursingrecord.h"
+#include "kestrova/common/hasright.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/anchors.h"
@@ -439,6 +440,10 @@ void ClinicalSummaryPage::Show_ClinicalSummary()
         }
         using Results = Ostrelia_activity::clsConfinementResults;
         writeMedications(stay);
+        // The readings are results: whoever may not view results on the
+        // results tab reads the summary without them.
+        if (!Has_Right(m_ws, QStringLiteral("10")))
+            return;
         writeExaminations(stay, "Xray Examinations :", Results::kXray);
         emptyLine(true);
         writeExaminations(stay, "Ultrasound Examinations :", Results::kUltrasound);

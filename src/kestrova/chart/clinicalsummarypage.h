@@ -10,6 +10,9 @@
 // number (a registration's ends in "B"), not from the patient list's
 // switch, which may have been turned since the chart was opened.
 //
+// The x-ray, ultrasound and CT readings are results: a user without the
+// right to view results ("10") gets the summary without them.
+//
 // Summarising a stay opens that stay in the patient-search component; the
 // chart's other operations read the component as the chart's patient, so
 // the summary opens the chart's own patient there again before it returns,

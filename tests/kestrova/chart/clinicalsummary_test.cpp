@@ -139,6 +139,9 @@ protected:
                   {"Interpretation", "Hazy infiltrates, right lower lung.\nIMPRESSION: Pneumonia."}});
         release("R2", "CT", "CT SCAN, CRANIAL PLAIN", makeDateTime(2025, 6, 3, 9, 0)); // not read yet
 
+        // The nurse may view results.
+        setRights(QStringLiteral("|1|10"));
+
         chart.id = QStringLiteral("260100");
         chart.pno = QStringLiteral("0001234");
         // What the header load left in the component.
@@ -167,6 +170,12 @@ protected:
         t.database().insert(QStringLiteral("STATION.tbCommMasterFile"),
                             {{"RequestNum", requestNum}, {"DeptCode", dept}, {"StationID", "2N"}, {"IDNum", "250001"},
                              {"ExamName", exam}, {"VerifiedDate", verified}});
+    }
+
+    void setRights(const QString &rights)
+    {
+        t.db().execute(QStringLiteral("DELETE FROM STATION.tbNurseUserRights WHERE EmployeeID = '2001'"));
+        t.database().insert(QStringLiteral("STATION.tbNurseUserRights"), {{"EmployeeID", "2001"}, {"EmployeeRights", rights}});
     }
 
     QStringList componentCalls(const QString &member) const
@@ -379,6 +388,37 @@ TEST_F(ClinicalSummary, AnEarlierAdmissionIsSummarisedFromItsAdmissionAndItsResu
     EXPECT_TRUE(l.contains(QString(10, u' ') + QStringLiteral("CT SCAN, CRANIAL PLAIN 06/03/2025")));
     // Nothing follows the CT-scan section but its entry's empty line.
     EXPECT_EQ(l.mid(l.size() - 3), (QStringList{QString(), QString(), QString()}));
+}
+
+TEST_F(ClinicalSummary, TheReadingsAreShownOnlyToAUserWhoMayViewResults)
+{
+    const struct
+    {
+        const char *rights;
+        bool readings;
+    } cases[] = {
+        {"|1|10", true},
+        {"|1|2|3|11", false},
+        {"|100", false}, // another code that begins with 10
+        {"", false},
+    };
+    t.ws().componentFactory().faults().setRecording(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rights);
+        setRights(QString::fromLatin1(c.rights));
+        viewStay(3);
+        const QString text = page.rtbClinical->toPlainText();
+        // The stay and its medicines are for every nurse.
+        EXPECT_TRUE(text.contains(QStringLiteral("Admission Number : 250001")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Final Diagnosis      :     PNEUMONIA, RESOLVED")));
+        EXPECT_TRUE(text.contains(QStringLiteral("CEFTRIAXONE 1G VIAL")));
+        for (const char *reading : {"Xray Examinations :", "CHEST PA", "IMPRESSION: Pneumonia.", "CT-Scan Examinations :",
+                                    "CT SCAN, CRANIAL PLAIN"})
+            EXPECT_EQ(text.contains(QString::fromLatin1(reading)), c.readings) << reading;
+        EXPECT_EQ(componentCalls(QStringLiteral("GetConfinementResults")).size(), c.readings ? 4 : 1)
+            << "without the right no reading is even fetched";
+        t.ws().componentFactory().faults().clearCalls();
+    }
 }
 
 TEST_F(ClinicalSummary, AnOutPatientVisitTakesTheRegistrationsSources)

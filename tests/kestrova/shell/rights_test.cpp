@@ -162,12 +162,15 @@ TEST(frmUserRights, OpensOnTheActiveCatalogueWithNothingToSaveYet)
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_TRUE(w.fmeUsers->isHidden());
 
-    ASSERT_EQ(w.lstRights->count(), 13) << "12 active demo rights and one without a description";
+    ASSERT_EQ(w.lstRights->count(), 12) << "11 active demo rights and one without a description";
     EXPECT_EQ(w.lstRights->text(0), QStringLiteral("Request Laboratory, Imaging and Other Exams, Medicines and Supplies")
                                         + QString(120, u' ') + QStringLiteral("1"));
-    EXPECT_EQ(w.lstRights->text(12), QString(120, u' ') + QStringLiteral("14"));
-    for (int line = 0; line < w.lstRights->count(); ++line)
-        EXPECT_NE(frmUserRights::lineCode(w.lstRights->text(line)), QStringLiteral("8")) << "inactive rights are not offered";
+    EXPECT_EQ(w.lstRights->text(11), QString(120, u' ') + QStringLiteral("14"));
+    for (int line = 0; line < w.lstRights->count(); ++line) {
+        const QString code = frmUserRights::lineCode(w.lstRights->text(line));
+        EXPECT_NE(code, QStringLiteral("8")) << "inactive rights are not offered";
+        EXPECT_NE(code, QStringLiteral("7")) << "nothing checks the census right, so the demo does not offer it";
+    }
     testui::showActive(w);
     testui::saveScreenshot(w, QStringLiteral("frmUserRights"));
 }
@@ -329,7 +332,7 @@ TEST(frmUserRights, ASaveGoesToTheUserPickedEvenWhenTheIdBoxWasEditedSince)
     e.dialogs.expectMessage(QStringLiteral("User Rights Updated"), kMessage, Dialogs::Icon::Information);
     testui::click(*e.w().cmdSave);
     EXPECT_EQ(e.t.db().faults().callsOf(kSave)[0][0], Value("2020"));
-    EXPECT_EQ(storedRights(e.t, "2001"), Value("|1|2|3|4|5|6|7|8|9|10|11|12|13")) << "the head nurse keeps hers";
+    EXPECT_EQ(storedRights(e.t, "2001"), Value("|1|2|3|4|5|6|9|10|11|12|13")) << "the head nurse keeps hers";
 }
 
 TEST(frmUserRights, CloseLeavesTheRightsAsTheyWere)
@@ -359,7 +362,7 @@ TEST(frmUserRights, AFailedSaveSaysSoAndKeepsTheEditorOpen)
 
     e.dialogs.expectMessage(QStringLiteral("User Rights Updated"), kMessage, Dialogs::Icon::Information);
     testui::click(*e.w().cmdSave);
-    EXPECT_EQ(storedRights(e.t, "2020"), Value("|1|2|3|4|5|6|7|8|9|10|11|12|13"));
+    EXPECT_EQ(storedRights(e.t, "2020"), Value("|1|2|3|4|5|6|9|10|11|12|13"));
 }
 
 TEST(frmUserRights, AUserWhoseRightsCannotBeReadCannotBeSaved)
@@ -439,7 +442,7 @@ TEST(frmAccessCode, OpensTheEditorForTheCodeAndTheDepartmentOfTheSettings)
         frmAccessCode gate(g.t.ws());
         if (c.opens)
             g.dialogs.expectModal<frmUserRights>([](frmUserRights &editor) {
-                EXPECT_EQ(editor.lstRights->count(), 13);
+                EXPECT_EQ(editor.lstRights->count(), 11) << "the demo's active rights";
                 editor.cmdClose_Click();
             });
         enterCode(gate, QString::fromLatin1(c.typed));
