@@ -21,6 +21,8 @@
 namespace {
 
 const QString kLoadError = QStringLiteral("Error While Loading Nurse Notes  ");
+// The list's last field: each note's own key, kept with its row, not shown.
+const QString kNoteKey = QStringLiteral("NoteID");
 
 } // namespace
 
@@ -116,6 +118,8 @@ void NursesNotesPage::cmdSaveNotes_Click()
         txtDateNotes->clear();
         return;
     }
+    if (!nursingrecord::patientShown(m_chart))
+        return;
     const bool saved = nursingrecord::runReported(QStringLiteral("Error While Saving Nurse Notes   "), [this] {
         Connection &db = m_ws.CurrentUser().SQLConnection();
         Transaction transaction(db);
@@ -151,6 +155,12 @@ void NursesNotesPage::loadPastNotes(Widths widths)
         const Recordset notes = m_ws.CurrentUser().SQLConnection().call(QStringLiteral("STATION..Nurse_GetNotes"),
                                                                          {Value(m_chart.admissionNumber())});
         grid.fillFrom(notes);
+        const int key = notes.fieldIndex(kNoteKey);
+        if (key >= 0) {
+            for (int r = 0; r < notes.recordCount(); ++r)
+                grid.setRowData(r + 1, notes.value(r, key).toInteger());
+            grid.setCols(grid.cols() - 1);
+        }
         // An empty list shows its heading row and one empty line.
         if (grid.rows() < 2)
             grid.setRows(2);
@@ -162,11 +172,18 @@ void NursesNotesPage::mshflexPrevNotes_Click()
     FlexGrid &grid = *mshflexPrevNotes;
     if (grid.textMatrix(1, 1).isEmpty() && grid.rows() == 2)
         return;
-    const QString key = grid.textMatrix(grid.row(), 1);
+    const qint64 noteId = grid.rowData(grid.row());
+    const QString stamp = grid.textMatrix(grid.row(), 1);
     nursingrecord::runReported(kLoadError, [&] {
-        const Recordset note = m_ws.CurrentUser().SQLConnection().execute(
-            QStringLiteral("SELECT * FROM STATION..tbNurseNotes WHERE IDNum = ? AND DATETEXT(Transdate, 109, 27) = ?"),
-            {Value(m_chart.admissionNumber()), Value(key)});
+        Connection &db = m_ws.CurrentUser().SQLConnection();
+        // By the note's own key where the list gave one; by its time stamp
+        // where it did not.
+        const Recordset note =
+            noteId > 0 ? db.execute(QStringLiteral("SELECT * FROM STATION..tbNurseNotes WHERE IDNum = ? AND NoteID = ?"),
+                                    {Value(m_chart.admissionNumber()), Value(noteId)})
+                       : db.execute(QStringLiteral("SELECT * FROM STATION..tbNurseNotes WHERE IDNum = ? AND "
+                                                   "DATETEXT(Transdate, 109, 27) = ?"),
+                                    {Value(m_chart.admissionNumber()), Value(stamp)});
         if (note.isEof())
             return;
         txtPrevDate->setText(note.field(u"Transdate").toString());

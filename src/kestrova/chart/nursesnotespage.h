@@ -3,9 +3,11 @@
 // earlier. Every visit of the tab runs Get_NursesNotes, which shows the date
 // and reloads the list; what is being typed stays until it is saved.
 //
-// An earlier note is read back by its time-stamp text, the first column of
-// the list, which the list procedure and the read-back statement both make
-// with the same server function (style 109, at most 27 characters).
+// An earlier note is read back by its own key, which the list procedure
+// gives as its last field and the list keeps with each row unseen; two notes
+// saved in the same second share their time stamp. Without a key the note
+// is read back by its time-stamp text, the first column of the list (style
+// 109, at most 27 characters).
 //
 // Notes are written only for an in-patient: typing enables Save and stamps
 // the date box then; for an out-patient Save stays as the chart set it at

@@ -296,6 +296,8 @@ void NursingProfilePage::loadAdmissionProfile()
 
 void NursingProfilePage::cmdSaveprofile_Click()
 {
+    if (!nursingrecord::patientShown(m_chart))
+        return;
     const QStringList allergies =
         slotsOf(chkAllergy, kAllergySlots, [](int index) { return allergyCodes().value(index); });
     const QStringList past = slotsOf(chkPH, kPastSlots, numberOfBox);

@@ -5,6 +5,7 @@
 #include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/twips.h"
+#include "platform/values/texts.h"
 
 #include <QLabel>
 
@@ -45,6 +46,14 @@ void closeChartWhenShown(ChartHost &chart)
 {
     if (!chart.patientName().startsWith(u' '))
         chart.Close_Chart();
+}
+
+bool patientShown(ChartHost &chart)
+{
+    if (!chart.patientName().startsWith(u' ') && !values::trimBlanks(chart.admissionNumber()).isEmpty())
+        return true;
+    Dialogs::current().message(QStringLiteral("No patient is shown in the chart: nothing was saved."));
+    return false;
 }
 
 } // namespace nursingrecord

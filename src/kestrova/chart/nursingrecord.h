@@ -1,7 +1,7 @@
 // What the nursing-record pages share: running a save or a load so that a
 // failure of the database or of a component is reported and the program
-// goes on, and the exit rule of the pages that close the chart only when a
-// patient is shown.
+// goes on, the exit rule of the pages that close the chart only when a
+// patient is shown, and the rule that a save needs a patient.
 #pragma once
 
 #include <QString>
@@ -28,5 +28,10 @@ QLabel *caption(const QString &text, QWidget *parent, int left, int top, int wid
 // Exit of the notes and profile pages: closes the chart unless its name box
 // begins with a blank (no patient shown).
 void closeChartWhenShown(ChartHost &chart);
+
+// Whether the chart's header shows a patient; a save asks first, and
+// without one says that nothing was saved, writing nothing (a record under
+// an empty admission number belongs to nobody).
+bool patientShown(ChartHost &chart);
 
 } // namespace nursingrecord

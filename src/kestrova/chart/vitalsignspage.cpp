@@ -36,9 +36,21 @@ constexpr int kHistoryWidths[] = {1900, 1200, 1050, 1250, 950, 750};
 const char *const kHistoryFields[] = {"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE",
                                       "ENCODER"};
 
+// What each box is called in a message, in tab order.
+const char *const kBoxNames[] = {"Blood Pressure (systolic)", "Blood Pressure (diastolic)", "Temperature",
+                                 "Respiratory Rate", "Pulse Rate"};
+
 bool passesKeyFilter(int code)
 {
     return (code >= '0' && code <= '9') || code == '.' || code == '/' || code == forms::kBackspaceCode;
+}
+
+// A reading is digits with at most one decimal point; the "/" of a blood
+// pressure stands between its two boxes, never inside one.
+bool isReading(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
+    return number.match(text).hasMatch();
 }
 
 } // namespace
@@ -140,6 +152,10 @@ void VitalSignsPage::entryKeyPress(Box which, KeyPress &key)
         enterPressed(which);
         return;
     }
+    // A decimal comma is the decimal point the nurse meant; dropped, it would
+    // make 37,5 read 375.
+    if (key.code == ',')
+        key.code = '.';
     if (!passesKeyFilter(key.code))
         key.cancel();
 }
@@ -173,6 +189,18 @@ void VitalSignsPage::cmdSaveVitalSign_Click()
     if (values::trimBlanks(txtTemperature->text()).isEmpty()
         || values::trimBlanks(box(Systolic)->text()).isEmpty()) {
         Dialogs::current().message(QStringLiteral("Can't Save Incomplete Vital Signs"));
+        return;
+    }
+    if (!nursingrecord::patientShown(m_chart))
+        return;
+    for (int i = Systolic; i < BoxCount; ++i) {
+        TextBox *entry = box(Box(i));
+        const QString text = values::trimBlanks(entry->text());
+        if (text.isEmpty() || isReading(text))
+            continue;
+        Dialogs::current().message(
+            QStringLiteral("Can't Save: the %1 \"%2\" is not a number.").arg(QString::fromLatin1(kBoxNames[i]), text));
+        entry->setFocus();
         return;
     }
     const bool saved = nursingrecord::runReported(QStringLiteral("Error While Saving Vital Signs  "), [this] {

@@ -3,7 +3,9 @@
 // through the request service). Every visit of the tab runs
 // Get_VitalSigns, which empties the boxes and reloads the list.
 //
-// The boxes take digits, "." and "/" only. Enter checks the value against
+// The boxes take digits, "." and "/" only; a decimal comma types as the
+// point it means. Save refuses a box that holds no number (the "/" of a
+// blood pressure stands between its two boxes). Enter checks the value against
 // its usual range and asks "Is this Entry Correct ?" outside it: a warning,
 // since after Yes the value stands as typed. Enter accepted in the pulse
 // box enables Save; the chart sets Save's state at its load (enabled for an

@@ -231,6 +231,41 @@ TEST_F(NursesNotes, ClickingARowReadsThatNoteBackByItsTimeStamp)
     EXPECT_EQ(page.txtPrevShift->text(), QStringLiteral("6AM-2PM"));
 }
 
+TEST_F(NursesNotes, TwoNotesSavedInTheSameSecondEachOpenTheirOwnText)
+{
+    // The server's clock stands still: both notes carry one time stamp.
+    typeNote(QStringLiteral("First note."));
+    page.cmdSaveNotes->click();
+    typeNote(QStringLiteral("Second note,\nin the same second."));
+    page.cmdSaveNotes->click();
+    ASSERT_EQ(notes(), 2);
+
+    FlexGrid &g = *page.mshflexPrevNotes;
+    page.SSNotebookNotes->setCurrentIndex(1);
+    ASSERT_EQ(g.rows(), 3);
+    EXPECT_EQ(g.cols(), 4) << "the key is kept with the row, not shown";
+    EXPECT_EQ(g.textMatrix(1, 1), g.textMatrix(2, 1));
+    testui::clickCell(g, 2, 1);
+    EXPECT_EQ(page.txtPrevNotes->text(), QStringLiteral("First note."));
+    testui::clickCell(g, 1, 1);
+    EXPECT_EQ(page.txtPrevNotes->text(), QStringLiteral("Second note,\nin the same second."));
+    testui::clickCell(g, 2, 3);
+    EXPECT_EQ(page.txtPrevNotes->text(), QStringLiteral("First note."));
+}
+
+TEST_F(NursesNotes, ASaveWithNoPatientInTheHeaderWritesNothing)
+{
+    chart.name = QStringLiteral(" ");
+    chart.idNum = QStringLiteral(" ");
+    typeNote(QStringLiteral("For nobody."));
+    dialogs.expectMessage(QStringLiteral("No patient is shown in the chart: nothing was saved."), QString(),
+                          Dialogs::Icon::None);
+    page.cmdSaveNotes->click();
+    dialogs.verifyAllShown();
+    EXPECT_EQ(notes(), 0);
+    EXPECT_EQ(page.txtNotesEntry->text(), QStringLiteral("For nobody."));
+}
+
 TEST_F(NursesNotes, ExitClosesTheChartOnlyWhenAPatientIsShown)
 {
     chart.name = QStringLiteral(" ");

@@ -269,6 +269,21 @@ TEST_F(NursingProfile, EnterMovesOnFromLympNodesAndStartsALineElsewhere)
     EXPECT_EQ(page.txtSkin->text(), QStringLiteral("warm\n"));
 }
 
+TEST_F(NursingProfile, ASaveWithNoPatientInTheHeaderWritesNothing)
+{
+    chart.name = QStringLiteral(" ");
+    chart.idNum = QStringLiteral(" ");
+    chart.hospNum = QStringLiteral(" ");
+    page.cmdUpdate->click();
+    page.txtSkin->setText(QStringLiteral("Warm, dry."));
+    dialogs.expectMessage(QStringLiteral("No patient is shown in the chart: nothing was saved."), QString(),
+                          Dialogs::Icon::None);
+    page.cmdSaveprofile->click();
+    dialogs.verifyAllShown();
+    EXPECT_EQ(t.database().scalar(QStringLiteral("SELECT COUNT(*) FROM STATION.tbNurseProfile")).toInteger(), 0);
+    EXPECT_FALSE(page.txtSkin->isReadOnly()) << "the entries stay open";
+}
+
 TEST_F(NursingProfile, ExitClosesTheChartOnlyWhenAPatientIsShown)
 {
     chart.name = QStringLiteral(" ");

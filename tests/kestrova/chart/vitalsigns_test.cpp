@@ -59,7 +59,7 @@ TEST_F(VitalSigns, BoxesTakeDigitsPointAndSlashOnly)
         {"txtBloodPressure(0)", "1a2 0", "120"},
         {"txtBloodPressure(1)", "8x0", "80"},
         {"txtTemperature", "37.5", "37.5"},
-        {"txtTemperature", "3-7,5", "375"},
+        {"txtTemperature", "3-7,5", "37.5"}, // the decimal comma meant a point
         {"txtRespiratoryrate", "2/0", "2/0"},
         {"txtPulserate", "7 2bpm", "72"},
         // MaxLength: three characters, four for the temperature.
@@ -218,6 +218,71 @@ TEST_F(VitalSigns, OnlySystolicAndTemperatureAreRequired)
     const auto calls = t.db().faults().callsOf(QStringLiteral("STATION..Nurse_UpdateVitalSigns"));
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].mid(2, 4), (ValueList{Value("120/"), Value("37"), Value(""), Value("")}));
+}
+
+TEST_F(VitalSigns, AValueThatIsNoNumberIsRefusedAtSaveNamingItsBox)
+{
+    const struct
+    {
+        const char *box, *typed, *named;
+    } cases[] = {
+        {"txtBloodPressure(0)", ".", "Blood Pressure (systolic)"},
+        {"txtBloodPressure(1)", "8/0", "Blood Pressure (diastolic)"},
+        {"txtTemperature", "3..5", "Temperature"},
+        {"txtTemperature", "37/5", "Temperature"},
+        {"txtRespiratoryrate", "/", "Respiratory Rate"},
+        {"txtPulserate", "8/0", "Pulse Rate"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.box, c.typed).toStdString());
+        fill("120", "80", "37.5", "18", "72");
+        box(c.box).setText(QString::fromLatin1(c.typed));
+        dialogs.expectMessage(QStringLiteral("Can't Save: the %1 \"%2\" is not a number.").arg(c.named, c.typed), QString(),
+                              Dialogs::Icon::None);
+        page.cmdSaveVitalSign->click();
+        dialogs.verifyAllShown();
+        EXPECT_EQ(readings(), 0);
+        EXPECT_EQ(box(c.box).text(), QString::fromLatin1(c.typed)) << "kept for correction";
+        EXPECT_EQ(focusName(), QString::fromLatin1(c.box));
+    }
+    // Numbers as a nurse writes them go through, the blood pressure joined by its "/".
+    t.db().faults().setRecording(true);
+    fill("120", "80", "37.", "18", "72");
+    page.cmdSaveVitalSign->click();
+    fill("95", "", ".5", "", "");
+    page.cmdSaveVitalSign->click();
+    const auto calls = t.db().faults().callsOf(QStringLiteral("STATION..Nurse_UpdateVitalSigns"));
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].mid(2, 4), (ValueList{Value("120/80"), Value("37."), Value("72"), Value("18")}));
+    EXPECT_EQ(calls[1].mid(2, 4), (ValueList{Value("95/"), Value(".5"), Value(""), Value("")}));
+}
+
+TEST_F(VitalSigns, ATemperatureTypedWithADecimalCommaIsSavedWithThePointItMeant)
+{
+    t.db().faults().setRecording(true);
+    fill("120", "80", "", "18", "72");
+    box("txtTemperature").setFocus();
+    testui::type(box("txtTemperature"), QStringLiteral("37,5"));
+    page.cmdSaveVitalSign->click();
+    const auto calls = t.db().faults().callsOf(QStringLiteral("STATION..Nurse_UpdateVitalSigns"));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0][3], Value("37.5")) << "never 375";
+}
+
+TEST_F(VitalSigns, ASaveWithNoPatientInTheHeaderWritesNothing)
+{
+    for (const char *id : {" ", ""}) {
+        SCOPED_TRACE(std::string("admission number '") + id + "'");
+        chart.name = QStringLiteral(" ");
+        chart.idNum = QString::fromLatin1(id);
+        fill("120", "80", "37.5", "18", "72");
+        dialogs.expectMessage(QStringLiteral("No patient is shown in the chart: nothing was saved."), QString(),
+                              Dialogs::Icon::None);
+        page.cmdSaveVitalSign->click();
+        dialogs.verifyAllShown();
+        EXPECT_EQ(readings(), 0);
+        EXPECT_EQ(box("txtTemperature").text(), QStringLiteral("37.5"));
+    }
 }
 
 TEST_F(VitalSigns, AFailedSaveRollsBackReportsAndKeepsWhatWasTyped)
