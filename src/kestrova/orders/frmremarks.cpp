@@ -203,13 +203,15 @@ frmRemarks::frmRemarks(Workstation &ws, const QString &admissionNumber, const QS
     load();
 }
 
-bool frmRemarks::runGuarded(const std::function<void()> &work)
+bool frmRemarks::runGuarded(const std::function<void()> &work, OnLock onLock)
 {
     try {
         work();
         return true;
     } catch (const DatabaseError &e) {
         Dialogs::current().message(QStringLiteral("Error While Entering Remarks  ") + e.description());
+        if (e.isLockTimeout() && onLock == OnLock::KeepForRetry)
+            return false;
     } catch (const ComponentError &e) {
         Dialogs::current().message(QStringLiteral("Error While Entering Remarks  ") + e.description());
     }
@@ -436,7 +438,7 @@ void frmRemarks::Command1_Click()
         Save_TransplantInfo();
         Get_TransplantInfo();
         answers.AMPickUp = chkAMPickUp->isChecked();
-    });
+    }, OnLock::KeepForRetry);
     if (!saved)
         return;
     mvarExamID.clear();

@@ -9,7 +9,9 @@
 // specimen is chosen; the STAT preset follows the exam's Stat flag, or the
 // server's clock (after 17:00:00 and on Saturdays, Stat). A database call
 // that fails shows its message and closes the dialog without answers; the
-// opener then abandons its pick.
+// opener then abandons its pick. Only Enter's save of the status that found
+// the databases held by another workstation past the wait keeps the
+// dialog, its answers and so the pick: it says so, and Enter tries again.
 //
 //     if (!askRemarks(ws, chart.admissionNumber(), code))   // code: a laboratory exam, or empty
 //         return;                                          // abandoned; the dialog has said why
@@ -106,7 +108,8 @@ private:
     void resetSpecimenList();
     void showSpecimenList();
     void selectOption(int index);
-    bool runGuarded(const std::function<void()> &work);
+    enum class OnLock { GiveUp, KeepForRetry };
+    bool runGuarded(const std::function<void()> &work, OnLock onLock = OnLock::GiveUp);
 
     Workstation &m_ws;
     QString m_admissionNumber;

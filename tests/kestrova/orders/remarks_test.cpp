@@ -270,6 +270,32 @@ TEST_F(Remarks, APatientWithoutAStatusRowGetsTheChosenCodes)
               Value("1"));
 }
 
+TEST_F(Remarks, AnotherWorkstationsLockAtEnterIsToldAndKeepsThePickForTheNextEnter)
+{
+    // Another workstation is in the middle of a save; this one waits a
+    // second, not the two minutes of the program, before it gives up.
+    auto other = t.database().openAnother();
+    auto holding = std::make_unique<Transaction>(*other);
+    other->execute(QStringLiteral("DELETE FROM PATIENT_DATA.tbPatient2 WHERE IDNum = 'nobody'"));
+    t.db().setCommandTimeout(1);
+    const QString locked = QStringLiteral("Error While Entering Remarks  Lock request time out period exceeded.");
+    EXPECT_TRUE(open(
+        QString(),
+        [&](frmRemarks &w) {
+            w.cboTransplant->setCurrentIndex(1);
+            enter(w);
+            EXPECT_FALSE(w.hasFailed()) << "the pick is kept";
+            EXPECT_EQ(w.cboTransplant->currentText(), QStringLiteral("Transplant")) << "and what was chosen";
+            holding->commit();
+            enter(w);
+        },
+        {shown(locked, {}, Dialogs::Icon::None)}));
+    EXPECT_EQ(answers.TransplantCode, "1");
+    EXPECT_EQ(t.database().scalar(QStringLiteral("SELECT TransplantID FROM PATIENT_DATA.tbPatient2 WHERE IDNum = ?"),
+                                  {Value(kAdmission)}),
+              Value("1"));
+}
+
 TEST_F(Remarks, ADatabaseFailureIsToldAndGivesThePickUp)
 {
     // At Enter: the dialog closes without answers.
