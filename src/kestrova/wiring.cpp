@@ -1,10 +1,12 @@
 #include "wiring.h"
 
 #include "kestrova/chart/charthooks.h"
+#include "kestrova/results/resultshooks.h"
 #include "kestrova/shell/shellhooks.h"
 
 void wireSubsystems(Workstation &ws)
 {
     registerShellHooks(ws);
     registerChartHooks(ws);
+    registerResultsHooks(ws);
 }

@@ -320,6 +320,7 @@ void frmFinal::setBoxText(const QString &box, const QString &text)
 void frmFinal::load()
 {
     Load_ExamCatalogues();
+    resultsTab->reset();
     for (int tab = 5; tab <= 8; ++tab)
         tabSSTab2->setTabVisible(tab, false);
     orSchedulePage->showServerDate();
@@ -452,8 +453,6 @@ QString frmFinal::reportPath(const QString &file) const
     return QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\") + file;
 }
 
-// The program's report service; a chart without the main window (a tool, a
-// test) sets one up on the workstation itself.
 ReportService &frmFinal::reports()
 {
     if (!m_ws.hasReports()) {

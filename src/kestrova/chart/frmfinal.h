@@ -205,6 +205,9 @@ public:
     // first report.
     void setReportFolder(const QString &folder) { m_reportFolder = folder; }
     QString reportFolder() const;
+    // The program's report service; a chart without the main window (a
+    // tool, a test) sets one up on the workstation itself.
+    ReportService &reports();
 
 protected:
     void load() override;
@@ -226,7 +229,6 @@ private:
     bool openSupplyRequest();
     // The admission's current diet name; empty without a row or a name.
     QString readDietName();
-    ReportService &reports();
     QString reportPath(const QString &file) const;
     void loadInPatientHeader();
     void loadOutPatientHeader();

@@ -5,7 +5,7 @@
 //
 //   examination orders ... Load_ExamCatalogues, Unload_DepartmentPickers, Submit_Requests,
 //                          Show_ReprintLabForm, Get_RequestStatus (all built)
-//   results .............. Get_XrayResults
+//   results .............. Get_XrayResults (built)
 //   nursing records ...... Get_VitalSigns, Get_NursesNotes, Get_PatientProfile,
 //                          Get_ConfinementHistory, Get_ORRooms, Reset_ORScheduleEntry,
 //                          Show_PostDiet (all built)

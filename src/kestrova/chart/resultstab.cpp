@@ -1,12 +1,12 @@
 #include "resultstab.h"
 
 #include "frmfinal.h"
-#include "kestrova/common/subsystemhooks.h"
+#include "kestrova/results/radiologyresulttab.h"
+#include "kestrova/results/resultsstrip.h"
 #include "platform/forms/anchors.h"
-#include "platform/forms/tabstrip.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 ResultsTab::ResultsTab(frmFinal &chart)
@@ -15,43 +15,38 @@ ResultsTab::ResultsTab(frmFinal &chart)
     // The result strip fills the page; on each result page the lists take
     // what a larger chart adds, the buttons keep to the lower right corner.
     forms::setDesignSize(this, 14580, 6060);
-    auto *strip = new TabStrip(QStringLiteral("tabSSTab2"), this);
-    chart.tabSSTab2 = strip;
+    strip = new ResultsStrip(ws(), *this, this);
     forms::placeTwips(strip, 60, 60, 14460, 5940);
     forms::anchor(strip, forms::kFill);
-    const char *const captions[] = {"&X-ray", "&Ultrasound", "CT-Scan", "&Laboratory", "Heart Station",
-                                    "Rehab. Medicine", "Nuclear", "Pulmonary", "Neurology"};
-    const char *const results[] = {"X-ray results", "Ultrasound results", "CT-scan results", "Laboratory results",
-                                   "Heart station results", "Rehabilitation medicine results", "Nuclear medicine results",
-                                   "Pulmonary results", "Neurology results"};
-    for (int i = 0; i < 9; ++i) {
-        QWidget *page = strip->addPage(QString::fromLatin1(captions[i]));
-        forms::setDesignSize(page, 14340, 5460);
-        forms::anchor(addNotAvailableNote(QString::fromLatin1(results[i]), 60, 120, 14220, 4800, page), forms::kFill);
-        page->setObjectName(QStringLiteral("tabSSTab2(%1)").arg(i));
-    }
-
-    // Refresh, Exit and Print of the three radiology tabs.
-    ControlArray<QPushButton> *arrays[] = {&chart.cmdResultX, &chart.cmdResultU, &chart.cmdCTExit};
-    const char *const exitCaptions[] = {"Exit", "Exit", "&Exit"};
-    for (int tab = 0; tab < 3; ++tab) {
-        ControlArray<QPushButton> &buttons = *arrays[tab];
-        QWidget *page = strip->page(tab);
-        const QString captionsOf[] = {QStringLiteral("Refresh"), QString::fromLatin1(exitCaptions[tab]), QStringLiteral("Print")};
-        // Print, Refresh, Exit from left to right.
-        const int lefts[] = {11340, 12420, 10260};
-        for (int i = 0; i < 3; ++i) {
-            forms::placeTwips(buttons.add(i, new QPushButton(captionsOf[i], page)), lefts[i], 5040, 975, 375);
-            forms::anchor(buttons[i], forms::kFollowRightBottom);
-        }
-        const QString what = QString::fromLatin1(results[tab]);
-        buttons.connect(&QPushButton::clicked, [this, what](int index, bool) {
-            if (index == 1)
-                this->chart().Close_Chart();
-            else
-                notAvailableYet(what);
-        });
-    }
+    chart.tabSSTab2 = strip->tabSSTab2;
+    const std::pair<ControlArray<QPushButton> *, RadiologyResultTab *> arrays[] = {
+        {&chart.cmdResultX, strip->xrayTab()}, {&chart.cmdResultU, strip->ultrasoundTab()}, {&chart.cmdCTExit, strip->ctScanTab()}};
+    for (const auto &[array, tab] : arrays)
+        for (int i = 0; i < 3; ++i)
+            array->add(i, tab->buttons[i]);
 }
 
-void ResultsTab::Get_XrayResults() {}
+void ResultsTab::Get_XrayResults() { strip->Get_XrayResults(); }
+
+void ResultsTab::reset() { strip->reset(); }
+
+QString ResultsTab::admissionNumber() const { return chart().txtId->text(); }
+
+ResultsPatient ResultsTab::resultsPatient() const
+{
+    const frmFinal &c = chart();
+    ResultsPatient p;
+    p.patientName = c.txtPatient->text();
+    p.hospitalNumber = c.txtPno->text();
+    p.admissionNumber = c.txtId->text();
+    p.attendingDoctor = c.txtDoctor2->text();
+    p.civilStatus = c.txtStatus->text();
+    p.age = c.txtAge->text();
+    p.sex = c.txtSex->text();
+    p.room = c.txtRoom->text();
+    return p;
+}
+
+void ResultsTab::Close_Chart() { chart().Close_Chart(); }
+
+ReportService &ResultsTab::reportService() { return chart().reports(); }

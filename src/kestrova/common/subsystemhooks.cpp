@@ -32,6 +32,14 @@ QWidget *SubsystemHooks::deliveryList() const { return opened(m_deliveryList, "T
 
 QWidget *SubsystemHooks::deliveryRecord() const { return opened(m_deliveryRecord, "The delivery procedures record"); }
 
+void SubsystemHooks::openResultInquiry(const QString &caption) const
+{
+    if (m_openResultInquiry)
+        m_openResultInquiry(caption);
+    else
+        notAvailableYet(QStringLiteral("The ") + caption.toLower());
+}
+
 void SubsystemHooks::returnToPatientList() const
 {
     if (m_returnToPatientList)

@@ -40,6 +40,13 @@ public:
     void setDeliveryRecord(WindowOpener opener) { m_deliveryRecord = std::move(opener); }
     QWidget *deliveryRecord() const;
 
+    // ---- the results' side
+    // Shows the result inquiry window (frmXray) modally under the caption,
+    // for the kind the opener left in Workstation::ResultInquiryKind.
+    using CaptionOpener = std::function<void(const QString &caption)>;
+    void setOpenResultInquiry(CaptionOpener opener) { m_openResultInquiry = std::move(opener); }
+    void openResultInquiry(const QString &caption) const;
+
     // ---- the patient list's side
     // The chart closed: the list takes the focus back.
     void setReturnToPatientList(Action action) { m_returnToPatientList = std::move(action); }
@@ -51,6 +58,7 @@ public:
 private:
     ChartOpener m_openChart;
     WindowOpener m_deliveryList, m_deliveryRecord;
+    CaptionOpener m_openResultInquiry;
     Action m_returnToPatientList;
     Question m_inPatientsChosen;
 };

@@ -616,7 +616,7 @@ void mdiDRMenu::mnuListDischargeNotice_Click()
 void mdiDRMenu::inquireResults(const QString &kind, const QString &caption)
 {
     m_ws.ResultInquiryKind = kind;
-    notAvailableYet(QStringLiteral("The ") + caption.toLower());
+    m_ws.hooks().openResultInquiry(caption);
 }
 
 void mdiDRMenu::Inquire_CTResults() { inquireResults(QStringLiteral("CT"), QStringLiteral("Ct-Scan Examination Inquiry")); }

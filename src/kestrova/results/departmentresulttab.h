@@ -1,0 +1,63 @@
+// One department tab of the chart's result strip tabSSTab2: its page with
+// the tab's controls, its loader (Get_XrayResults, Get_LabResults, ...) and
+// its return to the state a freshly opened chart shows. The strip runs the
+// loader on the tab's first visit while the tab's reload flag is set; the
+// tab's own Refresh runs it on demand.
+//
+//     class LaboratoryResultTab : public DepartmentResultTab {
+//     public:
+//         LaboratoryResultTab(Workstation &ws, ResultsHost &chart, QWidget *parent);
+//         void load() override;    // Get_LabResults
+//         void reset() override;   // empty list, buttons as designed
+//     };
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class ResultsHost;
+class Workstation;
+
+class DepartmentResultTab : public QWidget
+{
+    Q_OBJECT
+public:
+    // The place a tab's controls were drawn for, in twips; a larger chart
+    // gives its lists the room it adds.
+    static constexpr int kDesignWidth = 14340;
+    static constexpr int kDesignHeight = 5460;
+
+    DepartmentResultTab(Workstation &ws, ResultsHost &chart, QWidget *parent = nullptr);
+
+    // The tab's loader: rebuilds its list for the chart's admission. A
+    // failing database or component call raises and leaves the list at
+    // worst cleared, with its heading row and one empty row.
+    virtual void load() = 0;
+    // Empty lists and boxes, buttons as the design has them: the tab of a
+    // chart opened for a patient.
+    virtual void reset() = 0;
+
+    // Runs the work of one of the tab's events; a failing database or
+    // component call is told as "Error While " and the action, then the
+    // failure's description, and the tab goes on. False after a failure.
+    static bool reported(const char *action, const std::function<void()> &work);
+
+protected:
+    Workstation &ws() const { return m_ws; }
+    ResultsHost &chart() const { return m_chart; }
+
+private:
+    Workstation &m_ws;
+    ResultsHost &m_chart;
+};
+
+// A tab whose results a later part of the system lists: a note that they are
+// not available yet, and a loader that fetches nothing.
+class PendingResultTab : public DepartmentResultTab
+{
+    Q_OBJECT
+public:
+    PendingResultTab(Workstation &ws, ResultsHost &chart, const QString &what, QWidget *parent = nullptr);
+    void load() override {}
+    void reset() override {}
+};

@@ -1,0 +1,17 @@
+#include "resultshooks.h"
+
+#include "frmxray.h"
+
+#include "kestrova/common/subsystemhooks.h"
+#include "kestrova/common/workstation.h"
+#include "platform/forms/dialogs.h"
+
+void registerResultsHooks(Workstation &ws)
+{
+    ws.hooks().setOpenResultInquiry([&ws](const QString &caption) {
+        // Touching the window loads it for the kind the opener chose.
+        frmXray &inquiry = ws.forms().get<frmXray>(ws);
+        inquiry.setWindowTitle(caption);
+        Dialogs::current().showModal(inquiry);
+    });
+}

@@ -1,0 +1,98 @@
+#include "resultsstrip.h"
+
+#include "departmentresulttab.h"
+#include "radiologyresulttab.h"
+
+#include "kestrova/common/workstation.h"
+#include "platform/forms/label.h"
+#include "platform/forms/anchors.h"
+#include "platform/forms/tabstrip.h"
+#include "platform/forms/twips.h"
+
+
+namespace {
+
+struct StripTab
+{
+    const char *caption;
+    bool ChartReloadFlagsRecord::*flag;
+    const char *pending; // what a tab still to come lists
+};
+
+const StripTab kStripTabs[ResultsStrip::kTabs] = {
+    {"&X-ray", nullptr, nullptr},
+    {"&Ultrasound", &ChartReloadFlagsRecord::ReloadUltrasound, nullptr},
+    {"CT-Scan", &ChartReloadFlagsRecord::ReloadCTScan, nullptr},
+    {"&Laboratory", &ChartReloadFlagsRecord::ReloadLaboratory, "Laboratory results"},
+    {"Heart Station", &ChartReloadFlagsRecord::ReloadHeartStation, "Heart station results"},
+    {"Rehab. Medicine", &ChartReloadFlagsRecord::ReloadRehabMedicine, "Rehabilitation medicine results"},
+    {"Nuclear", &ChartReloadFlagsRecord::ReloadNuclear, "Nuclear medicine results"},
+    {"Pulmonary", &ChartReloadFlagsRecord::ReloadPulmonary, "Pulmonary results"},
+    {"Neurology", &ChartReloadFlagsRecord::ReloadNeurology, "Neurology results"},
+};
+
+} // namespace
+
+ResultsStrip::ResultsStrip(Workstation &ws, ResultsHost &chart, QWidget *parent)
+    : QWidget(parent), m_ws(ws), m_chart(chart)
+{
+    setObjectName(QStringLiteral("ResultsStrip"));
+    forms::setDesignSize(this, 14460, 5940);
+    tabSSTab2 = new TabStrip(QStringLiteral("tabSSTab2"), this);
+    forms::placeTwips(tabSSTab2, 0, 0, 14460, 5940);
+    forms::anchor(tabSSTab2, forms::kFill);
+    for (int tab = 0; tab < kTabs; ++tab) {
+        QWidget *page = tabSSTab2->addPage(QString::fromLatin1(kStripTabs[tab].caption));
+        page->setObjectName(QStringLiteral("tabSSTab2(%1)").arg(tab));
+        forms::setDesignSize(page, DepartmentResultTab::kDesignWidth, DepartmentResultTab::kDesignHeight);
+        DepartmentResultTab *content = makeTab(tab, page);
+        forms::placeTwips(content, 0, 0, DepartmentResultTab::kDesignWidth, DepartmentResultTab::kDesignHeight);
+        forms::anchor(content, forms::kFill);
+        m_tabs[size_t(tab)] = content;
+    }
+    connect(tabSSTab2, &TabStrip::tabClicked, this,
+            [this](int) { DepartmentResultTab::reported("Loading Results", [this] { tabSSTab2_Click(); }); });
+}
+
+DepartmentResultTab *ResultsStrip::makeTab(int tab, QWidget *page)
+{
+    switch (tab) {
+    case kXray:
+        return new RadiologyResultTab(m_ws, m_chart, RadiologyResultTab::kXray, lblXrayInfo, lblHead, page);
+    case kUltrasound:
+        return new RadiologyResultTab(m_ws, m_chart, RadiologyResultTab::kUltrasound, lblXrayInfo, lblHead, page);
+    case kCTScan:
+        return new RadiologyResultTab(m_ws, m_chart, RadiologyResultTab::kCTScan, lblXrayInfo, lblHead, page);
+    default:
+        return new PendingResultTab(m_ws, m_chart, QString::fromLatin1(kStripTabs[tab].pending), page);
+    }
+}
+
+RadiologyResultTab *ResultsStrip::xrayTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kXray]); }
+RadiologyResultTab *ResultsStrip::ultrasoundTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kUltrasound]); }
+RadiologyResultTab *ResultsStrip::ctScanTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kCTScan]); }
+
+bool ChartReloadFlagsRecord::*ResultsStrip::reloadFlag(int tab)
+{
+    return tab >= 0 && tab < kTabs ? kStripTabs[tab].flag : nullptr;
+}
+
+void ResultsStrip::tabSSTab2_Click()
+{
+    const int tab = tabSSTab2->currentIndex();
+    bool ChartReloadFlagsRecord::*flag = reloadFlag(tab);
+    if (!flag || !(m_ws.ChartReloadFlags.*flag))
+        return;
+    departmentTab(tab)->load();
+    m_ws.ChartReloadFlags.*flag = false;
+}
+
+void ResultsStrip::Get_XrayResults() { xrayTab()->load(); }
+void ResultsStrip::Get_UltraResults() { ultrasoundTab()->load(); }
+void ResultsStrip::Get_CTResults() { ctScanTab()->load(); }
+
+void ResultsStrip::reset()
+{
+    for (DepartmentResultTab *tab : m_tabs)
+        tab->reset();
+}
