@@ -1,9 +1,8 @@
 #include "departmentresulttab.h"
 
-#include "components/componenterror.h"
-#include "platform/data/databaseerror.h"
+#include "reported.h"
+
 #include "platform/forms/anchors.h"
-#include "platform/forms/dialogs.h"
 #include "platform/forms/twips.h"
 
 #include <QLabel>
@@ -16,17 +15,7 @@ DepartmentResultTab::DepartmentResultTab(Workstation &ws, ResultsHost &chart, QW
 
 bool DepartmentResultTab::reported(const char *action, const std::function<void()> &work)
 {
-    QString description;
-    try {
-        work();
-        return true;
-    } catch (const DatabaseError &e) {
-        description = e.description();
-    } catch (const ComponentError &e) {
-        description = e.description();
-    }
-    Dialogs::current().message(QStringLiteral("Error While %1  ").arg(QLatin1StringView(action)) + description);
-    return false;
+    return results::runReported(action, work);
 }
 
 PendingResultTab::PendingResultTab(Workstation &ws, ResultsHost &chart, const QString &what, QWidget *parent)

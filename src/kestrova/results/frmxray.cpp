@@ -1,6 +1,6 @@
 #include "frmxray.h"
 
-#include "departmentresulttab.h"
+#include "reported.h"
 
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
@@ -10,9 +10,7 @@
 #include "platform/forms/twips.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -94,16 +92,9 @@ void frmXray::load()
     const QString procedure = procedureOf(m_ws.ResultInquiryKind);
     if (procedure.isEmpty())
         return;
-    DepartmentResultTab::reported("Loading Results", [&] {
+    results::runReported("Loading Results", [&] {
         grid.fillFrom(m_ws.CurrentUser().SQLConnection().call(procedure, {Value(m_ws.SelectedPatient.SelectedHospNum)}));
     });
-}
-
-void frmXray::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmXray::mshflexXray_Click()

@@ -43,7 +43,6 @@ public:
 
 protected:
     void load() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     Workstation &m_ws;

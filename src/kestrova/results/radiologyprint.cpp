@@ -1,11 +1,10 @@
 #include "radiologyprint.h"
 
-#include "components/componenterror.h"
+#include "reported.h"
+
 #include "kestrova/common/reportservice.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
-#include "platform/data/databaseerror.h"
-#include "platform/forms/dialogs.h"
 #include "platform/values/texts.h"
 
 #include <QCoreApplication>
@@ -77,21 +76,20 @@ RadiologyPrintResult Print_RadiologyResult(Workstation &ws, const RadiologyPrint
     const RadiologyKindInfo &kind = radiologyKindInfo(request.Kind);
     QString employee;
     ReportService *reports = nullptr;
-    try {
+    bool found = false;
+    const bool recorded = results::runReported("Printing the Result", [&] {
         reports = &ws.Reports();
         Connection &connection = ws.CurrentUser().SQLConnection();
         employee = ws.CurrentUser().EmployeeCode();
         ResultRow row;
-        if (!readResult(connection, request, row))
-            return RadiologyPrintResult::NoResult;
-        recordPrint(connection, request, row, employee);
-    } catch (const DatabaseError &e) {
-        Dialogs::current().message(QStringLiteral("Error While Printing the Result  ") + e.description());
+        found = readResult(connection, request, row);
+        if (found)
+            recordPrint(connection, request, row, employee);
+    });
+    if (!recorded)
         return RadiologyPrintResult::Failed;
-    } catch (const ComponentError &e) {
-        Dialogs::current().message(QStringLiteral("Error While Printing the Result  ") + e.description());
-        return RadiologyPrintResult::Failed;
-    }
+    if (!found)
+        return RadiologyPrintResult::NoResult;
 
     // The form belongs to the printed result's own patient and admission.
     const ValueList values = {

@@ -1,10 +1,12 @@
-// The report viewers in a test's MDI area and the pages each one shows.
+// The report viewers in a test's MDI area, or on their own without a main
+// window, and the pages each one shows.
 #pragma once
 
 #include "kestrova/common/frmreportviewer.h"
 #include "platform/reports/reportview.h"
 #include "support/forms/controls.h"
 
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <stdexcept>
 
@@ -22,6 +24,23 @@ inline const ReportDocument &shownBy(frmReportViewer &viewer)
     if (!doc)
         throw std::runtime_error("the viewer shows no report");
     return *doc;
+}
+
+// The viewers shown as windows of their own (no main window around them).
+inline QList<frmReportViewer *> openViewers()
+{
+    QList<frmReportViewer *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
+            found << v;
+    return found;
+}
+
+inline void closeViewers()
+{
+    for (frmReportViewer *v : openViewers())
+        v->close();
+    QApplication::processEvents();
 }
 
 } // namespace reportviewers

@@ -4,7 +4,7 @@
 // printer; what happens when the row is missing or a step fails.
 #include "kestrova/results/radiologyprint.h"
 
-#include "kestrova/common/frmreportviewer.h"
+#include "kestrova/common/reportviewers.h"
 #include "kestrova/common/printers.h"
 #include "kestrova/common/reportconnection.h"
 #include "kestrova/common/reportservice.h"
@@ -25,18 +25,12 @@
 
 namespace {
 
+using reportviewers::closeViewers;
+using reportviewers::openViewers;
 using values::makeDateTime;
 
 const QString kPrintProcedure = QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint");
 
-QList<frmReportViewer *> openViewers()
-{
-    QList<frmReportViewer *> found;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
-            found << v;
-    return found;
-}
 
 QString allText(const ReportDocument &doc)
 {

@@ -4,7 +4,7 @@
 // button's states and what Print sends and shows.
 #include "resultfixture.h"
 
-#include "kestrova/common/frmreportviewer.h"
+#include "kestrova/common/reportviewers.h"
 #include "kestrova/common/printers.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
@@ -22,25 +22,13 @@
 
 namespace {
 
+using reportviewers::closeViewers;
+using reportviewers::openViewers;
 using values::makeDateTime;
 using Icon = Dialogs::Icon;
 const QString kMessage = QStringLiteral("Message");
 
-QList<frmReportViewer *> openViewers()
-{
-    QList<frmReportViewer *> found;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *v = qobject_cast<frmReportViewer *>(w); v && v->isVisible())
-            found << v;
-    return found;
-}
 
-void closeViewers()
-{
-    for (frmReportViewer *v : openViewers())
-        v->close();
-    QApplication::processEvents();
-}
 
 QString column(const FlexGrid &grid, int col)
 {
