@@ -14,6 +14,8 @@
 #include "designtime.h"
 #include "gridentryprivate.h"
 
+#include "gridcore/colors.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QEvent>
@@ -187,8 +189,8 @@ GridEntry::GridEntry(QWidget *parent)
     connect(d->grid, &FlexGrid::scrolled, this, [this] { d->onScroll(); });
     connect(d->grid, &FlexGrid::focusArrived, this, [this](Qt::FocusReason reason) { d->gridFocusArrived(reason); });
     connect(d->grid, &FlexGrid::doubleClicked, this, &GridEntry::dblClick);
-    connect(d->grid, &FlexGrid::rowColChange, this, &GridEntry::rowColChange);
-    connect(d->grid, &FlexGrid::selChange, this, &GridEntry::selChange);
+    connect(d->grid, &FlexGrid::rowColChanged, this, &GridEntry::rowColChange);
+    connect(d->grid, &FlexGrid::selectionChanged, this, &GridEntry::selChange);
     connect(d->grid, &FlexGrid::keyDown, this, &GridEntry::keyDown);
     connect(d->grid, &FlexGrid::keyPress, this, &GridEntry::keyPress);
     connect(d->grid, &FlexGrid::keyUp, this, &GridEntry::keyUp);
@@ -242,40 +244,7 @@ void GridEntry::resizeEvent(QResizeEvent *event)
 
 QColor GridEntry::toQColor(quint32 value, const QPalette &palette)
 {
-    if ((value & 0xFF000000u) == 0x80000000u) {
-        static const QPalette::ColorRole roles[] = {
-            QPalette::Button,          // scroll bars
-            QPalette::Dark,            // desktop
-            QPalette::Highlight,       // active title bar
-            QPalette::Mid,             // inactive title bar
-            QPalette::Window,          // menu bar
-            QPalette::Base,            // window background
-            QPalette::Shadow,          // window frame
-            QPalette::WindowText,      // menu text
-            QPalette::Text,            // window text
-            QPalette::HighlightedText, // title bar text
-            QPalette::Button,          // active border
-            QPalette::Button,          // inactive border
-            QPalette::Dark,            // application workspace
-            QPalette::Highlight,
-            QPalette::HighlightedText,
-            QPalette::Button,     // button face
-            QPalette::Dark,       // button shadow
-            QPalette::PlaceholderText, // grey text
-            QPalette::ButtonText,
-            QPalette::Light,      // inactive title bar text
-            QPalette::Light,      // 3D highlight
-            QPalette::Shadow,     // 3D dark shadow
-            QPalette::Midlight,   // 3D light
-            QPalette::ToolTipText,
-            QPalette::ToolTipBase,
-        };
-        const quint32 index = value & 0xFF;
-        if (index < std::size(roles))
-            return palette.color(QPalette::Active, roles[index]);
-        return palette.color(QPalette::Active, QPalette::Base);
-    }
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    return gridcore::colorFromValue(value, palette);
 }
 
 // ============================================================================

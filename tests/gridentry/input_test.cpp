@@ -254,6 +254,26 @@ TEST(GridEntryInput, ColumnTotals)
     EXPECT_EQ(grid.textMatrix(6, 4), QStringLiteral("0.55"));
 }
 
+TEST(GridEntryInput, CellsReadAnExponentAfterEOnly)
+{
+    GridEntry grid;
+    grid.setCols(3);
+    grid.setRows(4);
+    grid.colFormat(1, GridEntry::Integer_Format);
+    grid.setTextMatrix(1, 1, QStringLiteral("1D3"));
+    grid.setTextMatrix(2, 1, QStringLiteral("2E1"));
+    EXPECT_DOUBLE_EQ(grid.columnTotal(1), 21.0);
+
+    // A currency cell takes "2E1" as a number and "1D3" as text.
+    Host host;
+    host.grid->colFormat(1, GridEntry::Currency_Format);
+    host.goTo(1, 1);
+    host.grid->setText(QStringLiteral("2E1"));
+    EXPECT_EQ(host.grid->textMatrix(1, 1), QStringLiteral("20.00"));
+    host.grid->setText(QStringLiteral("1D3"));
+    EXPECT_EQ(host.grid->textMatrix(1, 1), QStringLiteral("1D3"));
+}
+
 TEST(GridEntryInput, TotalsFollowEditsTypedIntoTheGrid)
 {
     Host host(5, 3);

@@ -270,3 +270,30 @@ TEST(GridEntryInterface, GridEventsReachTheHostWithChangeableArguments)
     QTest::keyClick(host.inner(), Qt::Key_A);
     EXPECT_EQ(seen, (QStringList{"mouseDown 1", "click", "keyDown 40", "keyUp 40", "keyDown 65", "keyPress 97", "keyUp 65"}));
 }
+
+TEST(GridEntryInterface, ADoubleClickIsOneClickThenDblClick)
+{
+    Host host(5, 3);
+    host.grid->colDisable(1, true); // the grid keeps the mouse: no editor over the cells
+    host.grid->colDisable(2, true);
+    QStringList seen;
+    QObject::connect(host.grid, &GridEntry::mouseDown, [&](int &, int &, float &, float &) { seen << "down"; });
+    QObject::connect(host.grid, &GridEntry::mouseUp, [&](int &, int &, float &, float &) { seen << "up"; });
+    QObject::connect(host.grid, &GridEntry::click, [&] { seen << "click"; });
+    QObject::connect(host.grid, &GridEntry::dblClick, [&] { seen << "dblClick"; });
+
+    // A double-click reaches a widget as press, release, double-click, release.
+    const QPoint cell = host.cellCentre(2, 2);
+    QWidget *viewport = host.inner()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, cell);
+    EXPECT_EQ(seen, (QStringList{"down", "up", "click", "down", "dblClick", "up"}));
+    EXPECT_EQ(host.grid->row(), 2);
+    EXPECT_EQ(host.grid->col(), 2);
+
+    // A double-click alone still makes its cell current.
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, host.cellCentre(4, 1));
+    EXPECT_EQ(host.grid->row(), 4);
+    EXPECT_EQ(host.grid->col(), 1);
+}

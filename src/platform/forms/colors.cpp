@@ -1,56 +1,19 @@
 #include "colors.h"
 
+#include "gridcore/colors.h"
+
 #include <QApplication>
-#include <QPalette>
 
 namespace forms {
 
-namespace {
-
-QColor paletteColor(quint32 index)
-{
-    const QPalette p = QApplication::palette();
-    switch (SystemColor(index | 0x80000000u)) {
-    case SystemColor::ScrollBar:
-    case SystemColor::ButtonFace:
-        return p.color(QPalette::Button);
-    case SystemColor::Desktop:
-    case SystemColor::AppWorkspace:
-        return p.color(QPalette::Dark);
-    case SystemColor::Window:
-        return p.color(QPalette::Base);
-    case SystemColor::WindowText:
-        return p.color(QPalette::WindowText);
-    case SystemColor::Highlight:
-        return p.color(QPalette::Highlight);
-    case SystemColor::HighlightText:
-        return p.color(QPalette::HighlightedText);
-    case SystemColor::ButtonShadow:
-        return p.color(QPalette::Mid);
-    case SystemColor::GrayText:
-        return p.color(QPalette::Disabled, QPalette::Text);
-    case SystemColor::ButtonText:
-        return p.color(QPalette::ButtonText);
-    case SystemColor::InfoText:
-        return p.color(QPalette::ToolTipText);
-    case SystemColor::InfoBackground:
-        return p.color(QPalette::ToolTipBase);
-    }
-    return p.color(QPalette::WindowText);
-}
-
-} // namespace
-
 QColor bgrColor(quint32 value)
 {
-    if (value & 0x80000000u)
-        return paletteColor(value & 0xFFu);
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    return gridcore::colorFromValue(value, QApplication::palette());
 }
 
 quint32 bgrValue(const QColor &color)
 {
-    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
+    return gridcore::valueOfColor(color);
 }
 
 QColor colorFromCode(QStringView code)

@@ -6,18 +6,6 @@
 
 namespace forms {
 
-int twipsToPixels(int twips)
-{
-    // Rounds half away from zero, so negative offsets mirror positive ones.
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
-}
-
-int pixelsToTwips(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
-
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

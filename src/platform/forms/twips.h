@@ -4,17 +4,19 @@
 // converts it, rounding to the nearest pixel.
 #pragma once
 
+#include "gridcore/twips.h"
+
 #include <QRect>
 
 class QWidget;
 
 namespace forms {
 
-inline constexpr int kTwipsPerPixel = 15;
+using gridcore::kTwipsPerPixel;
 
 // Nearest pixel; 1 to 7 twips give 0 (a hidden column), 8 give 1.
-int twipsToPixels(int twips);
-int pixelsToTwips(int pixels);
+using gridcore::twipsToPixels;
+using gridcore::pixelsToTwips;
 // left, top, width, height in twips as a pixel rectangle.
 QRect twipsRect(int left, int top, int width, int height);
 

@@ -11,7 +11,7 @@ TEST(LeadingNumber, ReadsTheNumberATextStartsWith)
         {"12A", 12}, {"1/2", 1}, {".", 0}, {" 350", 350}, {"", 0}, {"abc", 0},
         {"12.5", 12.5}, {"-3", -3}, {"+4", 4}, {"1 2 3", 123}, {"  -1.5e2x", -150},
         {"2e", 2}, {"7E+", 7}, {".5", 0.5}, {"1.2.3", 1.2}, {"--1", 0}, {"\t9", 9},
-        {"0012", 12}, {"1,000", 1},
+        {"0012", 12}, {"1,000", 1}, {"1D3", 1000}, {"2d-1", 0.2}, {"5D", 5},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;

@@ -1,36 +1,67 @@
-// The number rules. Rounding works on the decimal text of a number (15
-// significant digits), never on its binary value, so results match what a
-// person computes by hand.
 #include "numbers.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-namespace values {
+namespace gridcore::numbers {
 
-double leadingNumber(QStringView text)
+namespace {
+
+bool isBlank(QChar c)
 {
-    // Blanks, tabs and line feeds are skipped wherever they stand.
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+bool opensExponent(QChar c, Exponent exponent)
+{
+    if (c == u'e' || c == u'E')
+        return true;
+    return exponent == Exponent::EOrD && (c == u'd' || c == u'D');
+}
+
+// The exponent at text[i] ("e", an optional sign, digits) as "e±ddd"; i moves
+// past it. Empty, and i unmoved, when no digit follows the letter.
+QByteArray exponentAt(QStringView text, qsizetype &i, Exponent exponent)
+{
+    if (i >= text.size() || !opensExponent(text[i], exponent))
+        return {};
+    qsizetype j = i + 1;
+    QByteArray out = "e";
+    if (j < text.size() && (text[j] == u'-' || text[j] == u'+'))
+        out += char(text[j++].unicode());
+    const qsizetype digitsFrom = j;
+    while (j < text.size() && isAsciiDigit(text[j]))
+        out += char(text[j++].unicode());
+    if (j == digitsFrom)
+        return {};
+    i = j;
+    return out;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text, Exponent exponent)
+{
     QByteArray digits;
     digits.reserve(text.size());
     qsizetype i = 0;
-    auto skipBlanks = [&] {
-        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r'))
-            ++i;
-    };
-    skipBlanks();
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        digits += char(text[i].unicode());
+    while (i < text.size() && isBlank(text[i]))
         ++i;
-    }
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        digits += char(text[i++].unicode());
     bool anyDigit = false;
     bool point = false;
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r')
+        if (isBlank(c))
             continue;
-        if (c.isDigit() && c.unicode() < 128) {
+        if (isAsciiDigit(c)) {
             digits += char(c.unicode());
             anyDigit = true;
         } else if (c == u'.' && !point) {
@@ -42,31 +73,41 @@ double leadingNumber(QStringView text)
     }
     if (!anyDigit)
         return 0.0;
-    // An exponent counts only when digits follow it.
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
-        qsizetype j = i + 1;
-        QByteArray exponent = "e";
-        if (j < text.size() && (text[j] == u'-' || text[j] == u'+'))
-            exponent += char(text[j++].unicode());
-        bool expDigit = false;
-        while (j < text.size() && text[j].isDigit() && text[j].unicode() < 128) {
-            exponent += char(text[j++].unicode());
-            expDigit = true;
-        }
-        if (expDigit)
-            digits += exponent;
-    }
+    digits += exponentAt(text, i, exponent);
     return std::strtod(digits.constData(), nullptr);
+}
+
+bool isNumber(QStringView text, Exponent exponent)
+{
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        ++i;
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (isAsciiDigit(t[i]))
+            anyDigit = true;
+        else if (t[i] == u'.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (!anyDigit)
+        return false;
+    if (i < t.size() && opensExponent(t[i], exponent) && exponentAt(t, i, exponent).isEmpty())
+        return false;
+    return i == t.size();
 }
 
 namespace {
 
-// Splits |value| into its 15 significant decimal digits and the position of
-// the decimal point: value = 0.d1d2...d15 * 10^point.
+// |value| as its 15 significant decimal digits and the position of the
+// decimal point: value = 0.d1d2...d15 * 10^point.
 struct Decimal
 {
     bool negative = false;
-    QByteArray digits; // without leading/trailing zeros
+    QByteArray digits; // without leading or trailing zeros
     int point = 0;     // digits before the decimal point
 };
 
@@ -80,7 +121,7 @@ Decimal toDecimal(double value)
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
     // buf = "d.dddddddddddddde+XX"
     QByteArray s(buf);
-    const int e = s.indexOf('e');
+    const qsizetype e = s.indexOf('e');
     QByteArray mant = s.left(e);
     mant.remove(1, 1);
     const int exp = std::atoi(s.constData() + e + 1);
@@ -93,15 +134,14 @@ Decimal toDecimal(double value)
 
 QString render(const Decimal &d, int minDecimals)
 {
-    QString out;
     if (d.digits.isEmpty()) {
-        out = QStringLiteral("0");
+        QString out = QStringLiteral("0");
         if (minDecimals > 0)
             out += u'.' + QString(minDecimals, u'0');
         return out;
     }
     QString intPart, fracPart;
-    const int n = d.digits.size();
+    const int n = int(d.digits.size());
     if (d.point <= 0) {
         intPart = QStringLiteral("0");
         fracPart = QString(-d.point, u'0') + QString::fromLatin1(d.digits);
@@ -113,7 +153,7 @@ QString render(const Decimal &d, int minDecimals)
     }
     while (fracPart.size() < minDecimals)
         fracPart += u'0';
-    out = intPart;
+    QString out = intPart;
     if (!fracPart.isEmpty())
         out += u'.' + fracPart;
     if (d.negative)
@@ -129,12 +169,13 @@ Decimal roundDecimal(Decimal d, int decimals)
     if (keep < 0) {
         d.digits.clear();
         d.point = 0;
+        d.negative = false;
         return d;
     }
     const bool up = d.digits[keep] >= '5';
     QByteArray kept = d.digits.left(keep);
     if (up) {
-        int i = kept.size() - 1;
+        qsizetype i = kept.size() - 1;
         while (i >= 0 && kept[i] == '9') {
             kept[i] = '0';
             --i;
@@ -148,7 +189,6 @@ Decimal roundDecimal(Decimal d, int decimals)
     }
     while (!kept.isEmpty() && kept.endsWith('0'))
         kept.chop(1);
-    // Leading zeros can appear only when keep == 0 and nothing rounded up.
     d.digits = kept;
     if (d.digits.isEmpty()) {
         d.point = 0;
@@ -196,4 +236,4 @@ double roundHalfUp(double value, int decimals)
     return std::strtod(render(roundDecimal(toDecimal(value), decimals), 0).toLatin1().constData(), nullptr);
 }
 
-} // namespace values
+} // namespace gridcore::numbers
