@@ -12,6 +12,8 @@ SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "s
 CASES = [
     # downward or sideways: passes
     ("src/platform/forms/grid.cpp", '#include "gridcore/gridmodel.h"', True),
+    ("src/platform/values/numbers.h", '#include "gridcore/numbers.h"', True),
+    ("src/gridentry/cellnumbers.h", '#include "gridcore/numbers.h"', True),
     ("src/platform/reports/page.cpp", '#include "platform/forms/twips.h"', True),
     ("src/platform/data/db.cpp", "#include <sqlite3.h>", True),
     ("src/gridentry/gridentry.cpp", '#include "gridcore/gridmodel.h"', True),
@@ -31,6 +33,8 @@ CASES = [
     ("src/platform/data/db.cpp", '#include "components/currentuser.h"', False),
     ("src/platform/forms/grid.cpp", '#include "hospitaldb/hospitaldb.h"', False),
     ("src/platform/data/db.cpp", '#include "gridcore/gridmodel.h"', False),
+    ("src/platform/values/value.cpp", '#include "gridcore/gridview.h"', False),
+    ("src/components/login.cpp", '#include "gridcore/numbers.h"', False),
     ("src/components/login.cpp", '#include "kestrova/chart/frmfinal.h"', False),
     ("hospitaldb/demo/codes.cpp", '#include "kestrova/common/workstation.h"', False),
     ("hospitaldb/demo/codes.cpp", '#include "../../src/kestrova/common/workstation.h"', False),
