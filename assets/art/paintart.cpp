@@ -1,6 +1,7 @@
 // Paints the workstation's artwork into the assets folder: the main window's
-// background "Main Menu.jpg", the splash picture and the frames of the
-// desktop assistant, a small owl in a nurse's cap. Run by hand when the art
+// background "Main Menu.jpg", the splash picture, the frames of the desktop
+// assistant (a small owl in a nurse's cap), the program's icon in its sizes
+// and the toolbar's faces. Run by hand when the art
 // changes (cmake --build build --target kestrova-art, then
 // build/assets/art/kestrova-art assets); the results are kept in the tree.
 #include <QApplication>
@@ -187,6 +188,80 @@ QImage owl(int wing, bool eyesOpen, bool beakOpen)
     return img;
 }
 
+// The program's icon: the unit's emblem, a white cross in a mint ring, on a
+// teal tile with rounded corners.
+QImage appIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double s = size;
+    QLinearGradient tile(0, 0, 0, s);
+    tile.setColorAt(0, kTeal);
+    tile.setColorAt(1, kDeepTeal);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.2, s * 0.2);
+    emblem(p, QPointF(s / 2, s / 2), s * 0.32, kMint, Qt::white);
+    return image;
+}
+
+// The toolbar's faces, one style: deep teal strokes of one width on a
+// transparent square of 48 pixels, shown at 24.
+QImage toolbarIcon(const QString &which)
+{
+    constexpr int kSize = 48;
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(kDeepTeal, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    auto page = [&p](QRectF r) {
+        QPainterPath path;
+        path.moveTo(r.left(), r.top());
+        path.lineTo(r.right() - 8, r.top());
+        path.lineTo(r.right(), r.top() + 8);
+        path.lineTo(r.right(), r.bottom());
+        path.lineTo(r.left(), r.bottom());
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    if (which == u"patients") {
+        // A clipboard with the list's rows.
+        p.drawRoundedRect(QRectF(10, 8, 28, 34), 3, 3);
+        p.setBrush(kTeal);
+        p.drawRoundedRect(QRectF(18, 4, 12, 8), 2, 2);
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 3; ++i) {
+            p.drawPoint(QPointF(16, 20 + i * 7));
+            p.drawLine(QPointF(21, 20 + i * 7), QPointF(32, 20 + i * 7));
+        }
+    } else if (which == u"reports") {
+        // A printed page with its lines.
+        page(QRectF(11, 5, 26, 38));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(17, 16 + i * 6), QPointF(i == 3 ? 25 : 31, 16 + i * 6));
+    } else if (which == u"exit") {
+        // A door, and the way out of it.
+        p.drawLine(QPointF(26, 6), QPointF(10, 6));
+        p.drawLine(QPointF(10, 6), QPointF(10, 42));
+        p.drawLine(QPointF(10, 42), QPointF(26, 42));
+        p.drawLine(QPointF(20, 24), QPointF(42, 24));
+        p.drawLine(QPointF(35, 17), QPointF(42, 24));
+        p.drawLine(QPointF(35, 31), QPointF(42, 24));
+    } else if (which == u"results") {
+        // A result sheet, checked.
+        page(QRectF(9, 5, 26, 38));
+        p.setPen(QPen(kCoral, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(24, 30), QPointF(30, 37));
+        p.drawLine(QPointF(30, 37), QPointF(42, 21));
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -201,5 +276,10 @@ int main(int argc, char **argv)
     owl(1, true, true).save(assets + QStringLiteral("/agent/announce1.png"));
     owl(2, true, true).save(assets + QStringLiteral("/agent/announce2.png"));
     owl(0, true, true).save(assets + QStringLiteral("/agent/speak.png"));
+    QDir().mkpath(assets + QStringLiteral("/icons"));
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        appIcon(size).save(assets + QStringLiteral("/icons/kestrova-%1.png").arg(size));
+    for (const char *face : {"patients", "reports", "exit", "results"})
+        toolbarIcon(QString::fromLatin1(face)).save(assets + QStringLiteral("/icons/toolbar-%1.png").arg(QString::fromLatin1(face)));
     return 0;
 }

@@ -2,6 +2,7 @@
 // the whole start-up; the program runs until the main window closes. The
 // subsystems meet through the hooks that wireSubsystems registers.
 #include "kestrova/common/workstation.h"
+#include "kestrova/shell/desktopart.h"
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/singleinstance.h"
 #include "kestrova/wiring.h"
@@ -19,11 +20,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrova"));
+    QApplication::setWindowIcon(desktopart::programIcon());
+    // The desktop entry's name, so the desktop groups the windows under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrova"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     Workstation ws;
     wireSubsystems(ws);
-    mdiDRMenu window(ws, {QApplication::applicationDirPath(), SingleInstance::defaultLockFile()});
+    mdiDRMenu window(ws, {desktopart::programFolder(QApplication::applicationDirPath()), SingleInstance::defaultLockFile()});
     if (!window.Form_Load())
         return window.exitStatus();
     // Maximised, also where no window manager would do it.

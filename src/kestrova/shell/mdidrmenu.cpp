@@ -1,5 +1,6 @@
 #include "mdidrmenu.h"
 
+#include "desktopart.h"
 #include "frmaccesscode.h"
 #include "frminfo.h"
 #include "frmsearch.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -90,6 +90,7 @@ mdiDRMenu::mdiDRMenu(Workstation &ws, StartupEnvironment environment)
 {
     setObjectName(QStringLiteral("mdiDRMenu"));
     setWindowTitle(QStringLiteral("Lumeric Unit"));
+    setWindowIcon(desktopart::programIcon());
     auto *area = new BackgroundArea(this);
     area->setObjectName(QStringLiteral("mdiArea"));
     area->setBackground(QColor(0x8f, 0xc4, 0xc4));
@@ -214,13 +215,15 @@ void mdiDRMenu::buildToolbar()
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar1->setIconSize(QSize(24, 24));
+    Toolbar1->setIconSize(QSize(desktopart::kToolbarIconSize, desktopart::kToolbarIconSize));
 
-    auto button = [this](const QString &caption, const QString &key, QStyle::StandardPixmap icon) {
+    auto button = [this](const QString &caption, const QString &key, const char *face) {
         auto *b = new QToolButton(Toolbar1);
         b->setObjectName(QStringLiteral("Toolbar1(%1)").arg(key));
         b->setText(caption);
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(desktopart::toolbarIcon(QString::fromLatin1(face)));
+        // A button placed on the toolbar as a widget keeps its own icon size.
+        b->setIconSize(Toolbar1->iconSize());
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setMinimumWidth(64);
         Toolbar1->addWidget(b);
@@ -237,18 +240,18 @@ void mdiDRMenu::buildToolbar()
         b->setMenu(menu);
         b->setPopupMode(QToolButton::MenuButtonPopup);
     };
-    button(QStringLiteral("Patient List"), QStringLiteral("Open"), QStyle::SP_DirOpenIcon);
-    dropDown(button(QStringLiteral("View Reports"), QStringLiteral("Report"), QStyle::SP_FileDialogDetailedView),
+    button(QStringLiteral("Patient List"), QStringLiteral("Open"), "patients");
+    dropDown(button(QStringLiteral("View Reports"), QStringLiteral("Report"), "reports"),
              {{"Audit Report", "Audit"}, {"Monthly Report", "Month"}, {"DR Stockcard", "Stock"}});
-    dropDown(button(QStringLiteral("Exit App."), QStringLiteral("Exit"), QStyle::SP_DialogCloseButton),
+    dropDown(button(QStringLiteral("Exit App."), QStringLiteral("Exit"), "exit"),
              {{"Exit Application", "Exit"}});
 
     cmdCommunication = new QToolButton(Toolbar1);
     cmdCommunication->setObjectName(QStringLiteral("cmdCommunication"));
     cmdCommunication->setToolTip(
         QStringLiteral("There are available verified result(s) for printing! Click to view the results...."));
-    cmdCommunication->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    cmdCommunication->setIconSize(QSize(28, 28));
+    cmdCommunication->setIcon(desktopart::toolbarIcon(QStringLiteral("results")));
+    cmdCommunication->setIconSize(QSize(desktopart::kToolbarIconSize, desktopart::kToolbarIconSize));
     cmdCommunication->setFixedSize(forms::twipsToPixels(675), forms::twipsToPixels(585));
     setBlinkColor(forms::bgrColor(0x00004040));
     // Right of the three buttons, which are wider here than the 3180 twips
