@@ -41,7 +41,8 @@ void demo_30_patients(DemoBuilder &b)
                   Value(QString::number(b.number(1, 899)) + u' ' + QString::fromUtf8(b.pick(streets))),
                   Value(b.pick(barangays)), Value(city[0]), Value(city[1]),
                   Value(QStringLiteral("09%1").arg(b.number(100000000, 999999999))),
-                  account.isEmpty() ? Value() : Value(account), company.isEmpty() ? Value() : Value(company)});
+                  // A patient who pays personally has the hospital number as account.
+                  Value(account.isEmpty() ? hospNum : account), company.isEmpty() ? Value() : Value(company)});
         patients << hospNum;
     }
 }

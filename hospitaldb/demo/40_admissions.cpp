@@ -7,27 +7,74 @@ namespace hospitaldb {
 
 namespace {
 
-const char *const kDiagnoses[][3] = {
-    {"COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK", "COUGH AND FEVER OF 3 DAYS", "PNEUMONIA"},
-    {"ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "LOOSE BOWEL MOVEMENT", "AGE WITH MODERATE DEHYDRATION"},
-    {"DENGUE FEVER WITH WARNING SIGNS", "FEVER AND BODY MALAISE", "DENGUE FEVER"},
-    {"HYPERTENSIVE URGENCY", "SEVERE HEADACHE, DIZZINESS", "HYPERTENSION STAGE 2"},
-    {"TYPE 2 DIABETES MELLITUS, UNCONTROLLED", "POLYURIA, WEAKNESS", "DM TYPE 2"},
-    {"URINARY TRACT INFECTION", "DYSURIA AND FEVER", "UTI, RULE OUT PYELONEPHRITIS"},
-    {"CHRONIC KIDNEY DISEASE STAGE 5", "BODY WEAKNESS, EDEMA", "CKD 5 FOR HEMODIALYSIS"},
-    {"ACUTE APPENDICITIS", "RIGHT LOWER QUADRANT PAIN", "ACUTE APPENDICITIS"},
-    {"PREGNANCY UTERINE 39 WEEKS, IN LABOR", "LABOR PAINS", "G2P1 PU 39 WEEKS"},
-    {"BRONCHIAL ASTHMA IN ACUTE EXACERBATION", "DIFFICULTY OF BREATHING", "BRONCHIAL ASTHMA"},
-    {"CONGESTIVE HEART FAILURE", "EASY FATIGABILITY, ORTHOPNEA", "CHF FUNCTIONAL CLASS III"},
-    {"CEREBROVASCULAR DISEASE, INFARCT", "RIGHT SIDED WEAKNESS", "CVD INFARCT"},
+// The admitting diagnosis, chief complaint and impression, with whom they
+// fit: the patient's sex ('F' for women only) and age in years at admission.
+struct Diagnosis
+{
+    const char *admitting, *complaint, *impression;
+    char sex;
+    int fromAge, toAge;
 };
+const Diagnosis kDiagnoses[] = {
+    {"COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK", "COUGH AND FEVER OF 3 DAYS", "PNEUMONIA", '*', 0, 120},
+    {"ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION", "LOOSE BOWEL MOVEMENT", "AGE WITH MODERATE DEHYDRATION", '*', 0, 120},
+    {"DENGUE FEVER WITH WARNING SIGNS", "FEVER AND BODY MALAISE", "DENGUE FEVER", '*', 2, 75},
+    {"HYPERTENSIVE URGENCY", "SEVERE HEADACHE, DIZZINESS", "HYPERTENSION STAGE 2", '*', 35, 120},
+    {"TYPE 2 DIABETES MELLITUS, UNCONTROLLED", "POLYURIA, WEAKNESS", "DM TYPE 2", '*', 30, 120},
+    {"URINARY TRACT INFECTION", "DYSURIA AND FEVER", "UTI, RULE OUT PYELONEPHRITIS", '*', 2, 120},
+    {"CHRONIC KIDNEY DISEASE STAGE 5", "BODY WEAKNESS, EDEMA", "CKD 5 FOR HEMODIALYSIS", '*', 25, 120},
+    {"ACUTE APPENDICITIS", "RIGHT LOWER QUADRANT PAIN", "ACUTE APPENDICITIS", '*', 5, 70},
+    {"PREGNANCY UTERINE 39 WEEKS, IN LABOR", "LABOR PAINS", "G2P1 PU 39 WEEKS", 'F', 18, 42},
+    {"BRONCHIAL ASTHMA IN ACUTE EXACERBATION", "DIFFICULTY OF BREATHING", "BRONCHIAL ASTHMA", '*', 3, 75},
+    {"CONGESTIVE HEART FAILURE", "EASY FATIGABILITY, ORTHOPNEA", "CHF FUNCTIONAL CLASS III", '*', 45, 120},
+    {"CEREBROVASCULAR DISEASE, INFARCT", "RIGHT SIDED WEAKNESS", "CVD INFARCT", '*', 50, 120},
+};
+
+// The drawn diagnosis, or the next one that fits the patient.
+const Diagnosis &fitting(int drawn, const QString &sex, int age)
+{
+    const int count = int(std::size(kDiagnoses));
+    for (int i = 0; i < count; ++i) {
+        const Diagnosis &d = kDiagnoses[(drawn + i) % count];
+        if ((d.sex == '*' || sex == QLatin1Char(d.sex)) && age >= d.fromAge && age <= d.toAge)
+            return d;
+    }
+    return kDiagnoses[0];
+}
+
+// Whole years from the birth date to the day.
+int yearsOld(const QDate &born, const QDate &on)
+{
+    int years = on.year() - born.year();
+    if (on.month() < born.month() || (on.month() == born.month() && on.day() < born.day()))
+        --years;
+    return qMax(0, years);
+}
 
 QDateTime at(const QDate &date, int hour, int minute) { return QDateTime(date, QTime(hour, minute), Qt::UTC); }
 
-void admit(DemoBuilder &b, const QString &idNum, const QString &hospNum, const QString &room, const QDateTime &admitted,
-           const QDateTime &discharged, const QDateTime &billed, bool cashBasis)
+void admit(DemoBuilder &b, const QString &idNum, const QString &hospNum, const QString &room, QDateTime admitted,
+           QDateTime discharged, QDateTime billed, bool cashBasis)
 {
-    const auto &dx = b.pick(kDiagnoses);
+    // Who is admitted: sex and age for the diagnosis, and the account the
+    // stay is charged to (the company's, or the patient's own under the
+    // hospital number).
+    const Recordset patient = b.db().execute(
+        QStringLiteral("SELECT Sex, BirthDate, AccountNum, Company FROM PATIENT_DATA.tbMaster WHERE HospNum = ?"),
+        {Value(hospNum)});
+    const QString sex = patient.field(u"Sex").toString();
+    const QDate born = patient.field(u"BirthDate").toDateTime().date();
+    // An earlier stay drawn before the patient was born is the baby's first
+    // month's instead.
+    if (born.isValid() && admitted.date() < born.addDays(30)) {
+        const qint64 later = admitted.date().daysTo(born.addDays(30)) * 24 * 3600;
+        admitted = admitted.addSecs(later);
+        discharged = discharged.isValid() ? discharged.addSecs(later) : discharged;
+        billed = billed.isValid() ? billed.addSecs(later) : billed;
+    }
+    const int age = yearsOld(born, admitted.date());
+    const QString account = patient.field(u"AccountNum").toString().trimmed();
+    const Diagnosis &dx = fitting(b.number(0, int(std::size(kDiagnoses)) - 1), sex, age);
     const QStringList &doctors = b.list(QStringLiteral("doctors"));
     const bool allowed = !cashBasis;
     auto flag = [&](double nullChance) { return cashBasis && b.chance(nullChance) ? Value() : Value(allowed || b.chance(0.5)); };
@@ -39,18 +86,20 @@ void admit(DemoBuilder &b, const QString &idNum, const QString &hospNum, const Q
               QStringLiteral("ChiefComplaint"), QStringLiteral("AdmittingImpression"), QStringLiteral("OkeyLab"),
               QStringLiteral("OkeyXray"), QStringLiteral("OkeyUltra"), QStringLiteral("OkeyCS"), QStringLiteral("OkeyPH"),
               QStringLiteral("OkeyPT"), QStringLiteral("OkeyCT"), QStringLiteral("OkeyRTS"), QStringLiteral("OkeyAU"),
-              QStringLiteral("OkeyNU"), QStringLiteral("OkeyHS")},
+              QStringLiteral("OkeyNU"), QStringLiteral("OkeyHS"), QStringLiteral("AccountNum"), QStringLiteral("Company")},
              {Value(idNum), Value(hospNum), Value(admitted), Value(discharged), Value(billed), Value(room),
-              Value(QString::number(b.number(1, 89))), Value(b.chance(0.7) ? "REGULAR" : "EMERGENCY"),
+              // The draw that once gave the age stays, so that the rest of the demo stays as it was.
+              (b.number(1, 89), Value(QString::number(age))), Value(b.chance(0.7) ? "REGULAR" : "EMERGENCY"),
               Value(b.chance(0.6) ? "PHILHEALTH MEMBER" : "NON-MEMBER"), Value(QString::number(b.number(1, 5))),
               Value(b.pick(doctors)), Value(b.pick(doctors)), b.chance(0.4) ? Value(b.pick(doctors)) : Value(),
-              Value(dx[0]), Value(dx[1]), Value(dx[2]), flag(0.5), flag(0.5), flag(0.3), flag(0.3), flag(0.5), flag(0.3),
-              flag(0.3), flag(0.3), flag(0.3), flag(0.3), flag(0.3)});
+              Value(dx.admitting), Value(dx.complaint), Value(dx.impression), flag(0.5), flag(0.5), flag(0.3), flag(0.3),
+              flag(0.5), flag(0.3), flag(0.3), flag(0.3), flag(0.3), flag(0.3), flag(0.3),
+              Value(account.isEmpty() ? hospNum : account), patient.field(u"Company")});
     b.insert(QStringLiteral("PATIENT_DATA.tbPatient2"),
              {QStringLiteral("IDNum"), QStringLiteral("DietID"), QStringLiteral("OkeyZTK"), QStringLiteral("PatientsMed"),
               QStringLiteral("TransplantID"), QStringLiteral("DialysisID")},
              {Value(idNum), Value(b.pick(b.list(QStringLiteral("diets")))), Value(cashBasis ? 0 : 1),
-              Value(b.chance(0.1) ? 1 : 0), Value("0"), Value(QString::fromUtf8(dx[0]).contains(u"KIDNEY") ? "1" : "0")});
+              Value(b.chance(0.1) ? 1 : 0), Value("0"), Value(QString::fromUtf8(dx.admitting).contains(u"KIDNEY") ? "1" : "0")});
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void demo_82_requests(DemoBuilder &b)
             if (!dept->exams.empty()) {
                 const CatalogueExam exam = catalogueExam(revenue, QString::fromUtf8(r.pick(dept->exams)));
                 code = exam.code;
-                name = exam.name;
+                name = exam.orderedName();
                 section = exam.section;
                 stat = exam.stat;
                 amount = exam.rate(patients.value(row, 6).toString());

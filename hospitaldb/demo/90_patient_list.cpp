@@ -41,6 +41,19 @@ void demo_90_patient_list(DemoBuilder &b)
         }
     }
 
+    // Every stay is charged to an account (the company's, or the patient's
+    // own under the hospital number) and gives the patient's age at
+    // admission, whichever step admitted the patient.
+    db.execute(QStringLiteral(
+        "UPDATE PATIENT_DATA.tbPatient SET"
+        " AccountNum = (SELECT IFNULL(NULLIF(TRIM(m.AccountNum), ''), m.HospNum) FROM PATIENT_DATA.tbMaster m"
+        "               WHERE m.HospNum = tbPatient.HospNum),"
+        " Company = (SELECT m.Company FROM PATIENT_DATA.tbMaster m WHERE m.HospNum = tbPatient.HospNum)"
+        " WHERE AccountNum IS NULL OR TRIM(AccountNum) = ''"));
+    db.execute(QStringLiteral(
+        "UPDATE PATIENT_DATA.tbPatient SET Age = (SELECT CAST(MAX(0, (julianday(tbPatient.AdmDate) - julianday(m.BirthDate))"
+        "   / 365.25) AS INTEGER) FROM PATIENT_DATA.tbMaster m WHERE m.HospNum = tbPatient.HospNum)"));
+
     const Recordset early = db.execute(QStringLiteral("SELECT IDNum, AdmDate FROM PATIENT_DATA.tbOutPatient WHERE BillingDate > ?"),
                                        {Value(b.now())});
     for (int i = 0; i < early.recordCount(); ++i) {

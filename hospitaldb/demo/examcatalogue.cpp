@@ -237,6 +237,13 @@ Value CatalogueExam::rate(const QString &roomClass) const
     return classRate(price, index);
 }
 
+QString CatalogueExam::orderedName() const
+{
+    if (name.isEmpty())
+        return {};
+    return (name.first(1).toUpper() + name.mid(1, 44).toLower()).trimmed();
+}
+
 CatalogueExam catalogueExam(const QString &revenueId, const QString &code)
 {
     CatalogueExam exam{revenueId, code, {}, 0, {}, {}};

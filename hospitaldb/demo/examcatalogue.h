@@ -61,6 +61,9 @@ struct CatalogueExam
     // The catalogue's rate for a room class ("A" to "H"); Null where the
     // department does not price the class.
     Value rate(const QString &roomClass) const;
+    // The name as the chart's order line writes it into the requests: its
+    // first letter a capital, the rest small, at most 45 characters.
+    QString orderedName() const;
 };
 
 // The exam under that code in the catalogue of revenueId ("LB", "XR",

@@ -79,6 +79,10 @@ TEST(DemoData, LooksLikeAUnitOnAWorkingDay)
 // one of its catalogue's (a service: of its section's in the other-revenue
 // file), under the catalogue's name and, where priced, at the catalogue's
 // rate for the patient's room class.
+// The name of a catalogue's exam as the chart's order line writes it into a
+// request: its first letter a capital, the rest small, at most 45 letters.
+const QString kOrderedName = QStringLiteral("RTRIM(UPPER(SUBSTR(c.Name, 1, 1)) || LOWER(SUBSTR(c.Name, 2, 44)))");
+
 TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
 {
     TestDatabase t(TestDatabase::Contents::Demo);
@@ -90,37 +94,40 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
         " UNION ALL SELECT RevenueID, ExamID, Exam, RateA, RateB, RateC, RateD, RateE FROM BUILD_FILE.tbCoDiagnosticExam"
         " UNION ALL SELECT OtherSectionID, OtherRevenueID, OtherRevenue, RateA, RateB, RateC, RateD, RateE"
         "   FROM BUILD_FILE.tbCoOtherRevenue),"
-        " Written (RevenueID, Code, Name, Amount, Quantity, RoomClass) AS (%1)"
+        " Written (RevenueID, Code, Name, Amount, Quantity, RoomClass, Ordered) AS (%1)"
         " SELECT COUNT(*) FROM Written w LEFT JOIN Catalogue c ON c.RevenueID = w.RevenueID AND c.Code = w.Code"
-        " WHERE c.Code IS NULL OR (w.Name IS NOT NULL AND w.Name <> c.Name)"
+        " WHERE c.Code IS NULL OR (w.Name IS NOT NULL AND w.Name <> c.Name AND NOT (w.Ordered AND w.Name = %2))"
         "    OR (w.Amount IS NOT NULL AND w.Amount <> w.Quantity * CASE w.RoomClass WHEN 'A' THEN c.RateA"
         "        WHEN 'B' THEN c.RateB WHEN 'C' THEN c.RateC WHEN 'D' THEN c.RateD WHEN 'E' THEN c.RateE END)");
-    // What each table holds, as (department, code, name, amount, quantity, room class); the
-    // medicines and supplies are the item master's (below).
+    // What each table holds, as (department, code, name, amount, quantity, room class, whether the
+    // chart wrote it); the medicines and supplies are the item master's (below). What the chart
+    // requested carries the name as its order line writes it.
     struct Case { const char *what; const char *written; } cases[] = {
         {"log book requests",
-         "SELECT l.RevenueID, l.ItemID, l.Description, l.Amount, l.Quantity, r.RoomClassID FROM STATION.tbNurseLogBook l"
+         "SELECT l.RevenueID, l.ItemID, l.Description, l.Amount, l.Quantity, r.RoomClassID, 1 FROM STATION.tbNurseLogBook l"
          " JOIN PATIENT_DATA.tbPatient p ON p.IDNum = l.IDNum JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = p.RoomID"
          " WHERE l.RevenueID NOT IN ('PH', 'CS')"},
         {"released results",
-         "SELECT CASE DeptCode WHEN 'UL' THEN 'US' ELSE DeptCode END, ExamID, ExamName, NULL, NULL, NULL"
+         "SELECT CASE DeptCode WHEN 'UL' THEN 'US' ELSE DeptCode END, ExamID, ExamName, NULL, NULL, NULL, 0"
          " FROM STATION.tbCommMasterFile"},
-        {"laboratory requests", "SELECT 'LB', ExamID, Description, NULL, NULL, NULL FROM LABORATORY.tbLabRequest"},
-        {"x-ray readings", "SELECT 'XR', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbXRResult"},
-        {"ultrasound readings", "SELECT 'US', ItemCode, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbULResult"},
-        {"CT-scan readings", "SELECT 'CT', ExamID, NULL, NULL, NULL, NULL FROM RADIOLOGY.tbCTResult"},
+        {"laboratory requests", "SELECT 'LB', ExamID, Description, NULL, NULL, NULL, 1 FROM LABORATORY.tbLabRequest"},
+        {"x-ray readings", "SELECT 'XR', ExamID, NULL, NULL, NULL, NULL, 0 FROM RADIOLOGY.tbXRResult"},
+        {"ultrasound readings", "SELECT 'US', ItemCode, NULL, NULL, NULL, NULL, 0 FROM RADIOLOGY.tbULResult"},
+        {"CT-scan readings", "SELECT 'CT', ExamID, NULL, NULL, NULL, NULL, 0 FROM RADIOLOGY.tbCTResult"},
         {"charges",
-         "SELECT c.RevenueID, c.ItemID, c.Description, c.Amount, c.Quantity, r.RoomClassID FROM BILLING.tbBillCharge c"
+         "SELECT c.RevenueID, c.ItemID, c.Description, c.Amount, c.Quantity, r.RoomClassID,"
+         "       EXISTS (SELECT 1 FROM STATION.tbNurseLogBook l WHERE l.IDNum = c.IDNum AND l.ItemID = c.ItemID)"
+         "  FROM BILLING.tbBillCharge c"
          " LEFT JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = c.RoomID"
          " WHERE c.RevenueID NOT IN ('PH', 'CS', 'RB') AND c.PatientType = 'I'"},
         {"out-patients' charges",
-         "SELECT RevenueID, ItemID, Description, NULL, NULL, NULL FROM BILLING.tbBillCharge"
+         "SELECT RevenueID, ItemID, Description, NULL, NULL, NULL, 0 FROM BILLING.tbBillCharge"
          " WHERE RevenueID NOT IN ('PH', 'CS', 'RB') AND PatientType = 'O'"},
     };
     for (const Case &c : cases) {
         const QString written = QString::fromUtf8(c.written);
         EXPECT_GT(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(written)).toInteger(), 0) << c.what;
-        EXPECT_EQ(t.scalar(catalogue.arg(written)).toInteger(), 0) << c.what;
+        EXPECT_EQ(t.scalar(catalogue.arg(written, kOrderedName)).toInteger(), 0) << c.what;
     }
 }
 
@@ -236,4 +243,35 @@ TEST(Passwords, FreshSaltsDiffer)
     EXPECT_NE(a.hash, b.hash);
     EXPECT_TRUE(hospitaldb::verifyPassword(QStringLiteral("secret"), b));
     EXPECT_FALSE(hospitaldb::verifyPassword(QStringLiteral("secret"), {}));
+}
+
+// A nurse believes the demo's patients: each admission's diagnosis fits the
+// patient's sex and age, its age is the patient's on the day of admission,
+// and every stay is charged to an account.
+TEST(DemoData, AdmissionsFitTheirPatientsAndCarryTheirAccounts)
+{
+    TestDatabase t(TestDatabase::Contents::Demo);
+    const QString admissions = QStringLiteral(
+        "SELECT p.IDNum, p.AdmittingDiagnosis AS Dx, m.Sex, CAST(p.Age AS INTEGER) AS Age, p.AccountNum,"
+        "       CAST((julianday(p.AdmDate) - julianday(m.BirthDate)) / 365.25 AS INTEGER) AS Years"
+        "  FROM PATIENT_DATA.tbPatient p JOIN PATIENT_DATA.tbMaster m ON m.HospNum = p.HospNum");
+    const struct
+    {
+        const char *what, *wrong;
+    } cases[] = {
+        {"a man or a girl in labor", "Dx LIKE '%PREGNANCY%' AND (Sex <> 'F' OR Years < 18 OR Years > 42)"},
+        {"a stroke or heart failure in the young", "(Dx LIKE 'CEREBROVASCULAR%' AND Years < 50) OR (Dx LIKE 'CONGESTIVE%' AND Years < 45)"},
+        {"hypertension, diabetes or kidney failure in a child",
+         "(Dx LIKE 'HYPERTENSIVE%' AND Years < 35) OR (Dx LIKE 'TYPE 2 DIABETES%' AND Years < 30) OR (Dx LIKE 'CHRONIC KIDNEY%' AND Years < 25)"},
+        {"an age that is not the patient's", "ABS(Age - Years) > 1"},
+        {"a stay without its account", "AccountNum IS NULL OR TRIM(AccountNum) = ''"},
+    };
+    ASSERT_GT(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(admissions)).toInteger(), 600);
+    for (const auto &c : cases)
+        EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) WHERE %2").arg(admissions, QString::fromUtf8(c.wrong)))
+                      .toInteger(),
+                  0)
+            << c.what;
+    EXPECT_GT(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) WHERE Dx LIKE '%PREGNANCY%'").arg(admissions)).toInteger(), 0)
+        << "the unit still admits mothers";
 }
