@@ -86,13 +86,28 @@ struct Scanner
 
 int expandYear(int yy) { return yy < 30 ? 2000 + yy : 1900 + yy; }
 
+bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+// Checked as QDate and QTime check, then counted straight to the moment:
+// every date-time cell of a record set comes through here, and going by
+// QDate and QTime costs several times as much.
 std::optional<QDateTime> build(int y, int mo, int d, int h = 0, int mi = 0, int se = 0, int ms = 0)
 {
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, se, ms);
-    if (!date.isValid() || !time.isValid())
+    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > kMonthDays[mo - 1] + (mo == 2 && isLeapYear(y) ? 1 : 0))
         return std::nullopt;
-    return QDateTime(date, time, Qt::UTC);
+    if (h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 59 || ms < 0 || ms > 999)
+        return std::nullopt;
+    // Days since 1970-01-01 in the proleptic Gregorian calendar, years from
+    // March so the leap day comes last.
+    const int yy = y - (mo <= 2 ? 1 : 0);
+    const int era = yy / 400;
+    const int yearOfEra = yy - era * 400;
+    const int dayOfYear = (153 * (mo > 2 ? mo - 3 : mo + 9) + 2) / 5 + d - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const qint64 days = qint64(era) * 146097 + dayOfEra - 719468;
+    const qint64 msecs = ((days * 24 + h) * 60 + mi) * 60000 + qint64(se) * 1000 + ms;
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
 // "h:mm[:ss[:mmm|.mmm]] [AM|PM]" after the date; empty means midnight.
@@ -197,6 +212,26 @@ bool looksLikeStorage(QStringView s)
             return false;
     }
     return true;
+}
+
+std::optional<QDateTime> parseStorage(QByteArrayView text)
+{
+    if (text.size() != 23)
+        return std::nullopt;
+    static constexpr char kShape[] = "dddd-dd-dd dd:dd:dd.ddd";
+    const char *p = text.data();
+    for (int i = 0; i < 23; ++i) {
+        const char c = p[i];
+        if (kShape[i] == 'd' ? (c < '0' || c > '9') : c != kShape[i])
+            return std::nullopt;
+    }
+    const auto digits = [p](int at, int count) {
+        int v = 0;
+        for (int i = at; i < at + count; ++i)
+            v = v * 10 + (p[i] - '0');
+        return v;
+    };
+    return build(digits(0, 4), digits(5, 2), digits(8, 2), digits(11, 2), digits(14, 2), digits(17, 2), digits(20, 3));
 }
 
 std::optional<QDateTime> parseDateTime(QStringView text, DateForm form)

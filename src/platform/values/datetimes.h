@@ -32,6 +32,9 @@ std::optional<QDateTime> parseAnyDateTime(QStringView text);
 
 // True when text is exactly in the Storage form; cheap enough for every cell.
 bool looksLikeStorage(QStringView text);
+// The Storage form read straight from the bytes a database gives; nothing
+// when the bytes are not exactly that form or not a real moment.
+std::optional<QDateTime> parseStorage(QByteArrayView text);
 
 // A local clock reading as a naive date-time.
 QDateTime naive(const QDateTime &dt);

@@ -5,8 +5,9 @@
 
 Value::Value(const QDateTime &dt)
 {
+    // Date-times read from the databases are naive already.
     if (dt.isValid())
-        m_data = values::naive(dt);
+        m_data = dt.timeSpec() == Qt::UTC ? dt : values::naive(dt);
 }
 
 bool Value::isBlank() const

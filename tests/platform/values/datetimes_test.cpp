@@ -89,3 +89,33 @@ TEST(DateForms, StorageShapeIsRecognisedExactly)
     EXPECT_FALSE(looksLikeStorage(u"2026-12-31T23:59:59.000"));
     EXPECT_FALSE(looksLikeStorage(u"abcd-12-31 23:59:59.000"));
 }
+
+TEST(DateForms, StoredBytesReadAsTheMomentTheyNameOnEveryDay)
+{
+    // Every day of two centuries, at a time that moves through the day.
+    const QDate first(1899, 12, 30), last(2100, 12, 31);
+    int i = 0;
+    for (QDate d = first; d <= last; d = d.addDays(1), ++i) {
+        const QDateTime expected(d, QTime(i % 24, i % 60, (i * 7) % 60, i % 1000), Qt::UTC);
+        const QByteArray text = formatDateTime(expected, DateForm::Storage).toUtf8();
+        const auto read = parseStorage(text);
+        ASSERT_TRUE(read.has_value()) << text.constData();
+        ASSERT_EQ(*read, expected) << text.constData();
+        ASSERT_EQ(read->date(), d) << text.constData();
+    }
+    struct Case { const char *text; QDateTime expected; } edges[] = {
+        {"0001-01-01 00:00:00.000", at(1, 1, 1)},
+        {"1600-02-29 12:00:00.000", at(1600, 2, 29, 12)},
+        {"1969-12-31 23:59:59.999", at(1969, 12, 31, 23, 59, 59, 999)},
+        {"2000-02-29 00:00:00.000", at(2000, 2, 29)},
+        {"9999-12-31 23:59:59.999", at(9999, 12, 31, 23, 59, 59, 999)},
+    };
+    for (const auto &c : edges)
+        EXPECT_EQ(parseStorage(c.text), c.expected) << c.text;
+    for (const char *bad : {"1900-02-29 00:00:00.000", "2026-02-29 00:00:00.000", "2026-04-31 00:00:00.000",
+                            "2026-13-01 00:00:00.000", "2026-00-10 00:00:00.000", "2026-12-00 00:00:00.000",
+                            "0000-01-01 00:00:00.000", "2026-12-31 24:00:00.000", "2026-12-31 23:60:00.000",
+                            "2026-12-31 23:59:60.000", "2026-12-31 23:59:59", "2026-12-31T23:59:59.000",
+                            "2026-12-31 23:59:59.0000"})
+        EXPECT_FALSE(parseStorage(bad).has_value()) << bad;
+}
