@@ -1,5 +1,8 @@
 // The SQLite backend. The hot path (find the cached statement, bind, step,
-// copy the cells into the record set) talks to sqlite3 directly.
+// copy the cells into the record set) talks to sqlite3 directly and does
+// nothing per call that can be done once per statement or procedure: the
+// column names, the procedure found by the name it is called by, the prefix
+// of its error messages and the room its rows took last time are kept.
 #include "sqliteconnection.h"
 
 #include "databaseerror.h"
@@ -11,6 +14,8 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QHash>
+#include <QVarLengthArray>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 
@@ -33,6 +38,9 @@ struct Statement
     qsizetype tail = 0;      // offset of the text after this statement
     QList<int> argumentOf;   // per bind index - 1: argument index
     QList<int> kindOf;       // per column: 0 plain, 1 date-time, 2 flag
+    QStringList names;       // of the columns, as the record set gives them
+    QList<QByteArray> rawNames; // as SQLite spelled them when they were read
+    int lastRows = 0;         // what the last run returned, reserved the next time
     bool readOnly = true;
 };
 
@@ -79,6 +87,8 @@ struct SqliteConnection::Impl : ProcedureContext
     SqliteConnection *owner = nullptr;
     QHash<QString, std::shared_ptr<Script>> statementCache;
     std::vector<std::shared_ptr<Script>> procedureScripts; // by procedure id
+    std::vector<QString> procedureContexts;                // by procedure id
+    QHash<QString, const Procedure *> procedureByCall;     // the names callers use
     QElapsedTimer clock;
     qint64 deadlineMs = -1;
     int busyTimeout = -1;            // seconds, as last given to SQLite
@@ -173,19 +183,7 @@ struct SqliteConnection::Impl : ProcedureContext
                 s.argumentOf.append(-1); // positional, numbered across the script
             }
         }
-        const int cols = sqlite3_column_count(stmt);
-        for (int c = 0; c < cols; ++c) {
-            const char *decl = sqlite3_column_decltype(stmt, c);
-            int kind = 0;
-            if (decl) {
-                const QByteArray t = QByteArray(decl).toUpper();
-                if (t.contains("DATE") || t.contains("TIME"))
-                    kind = 1;
-                else if (t == "BIT" || t == "BOOLEAN")
-                    kind = 2;
-            }
-            s.kindOf.append(kind);
-        }
+        readColumns(s);
         script.statements.push_back(std::move(s));
         return true;
     }
@@ -211,8 +209,21 @@ struct SqliteConnection::Impl : ProcedureContext
             rc = sqlite3_bind_text(stmt, index, keep.constData(), int(keep.size()), SQLITE_TRANSIENT);
             break;
         case Value::Kind::Text: {
-            keep = v.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt, index, keep.constData(), int(keep.size()), SQLITE_TRANSIENT);
+            // Most keys and filters are plain ASCII: written out without a
+            // heap buffer; SQLite takes its own copy either way.
+            const QString s = v.toString();
+            QVarLengthArray<char, 256> ascii;
+            ascii.resize(s.size());
+            const QChar *from = s.constData();
+            qsizetype i = 0;
+            for (; i < s.size() && from[i].unicode() < 0x80; ++i)
+                ascii[i] = char(from[i].unicode());
+            if (i == s.size()) {
+                rc = sqlite3_bind_text(stmt, index, ascii.constData(), int(i), SQLITE_TRANSIENT);
+            } else {
+                keep = s.toUtf8();
+                rc = sqlite3_bind_text(stmt, index, keep.constData(), int(keep.size()), SQLITE_TRANSIENT);
+            }
             break;
         }
         }
@@ -220,26 +231,32 @@ struct SqliteConnection::Impl : ProcedureContext
             fail(QString(), rc);
     }
 
+    // Reads the column through its value: one call to find the cell
+    // instead of one for each of type, text and length. The value is
+    // unprotected, which is safe because one thread uses a connection.
     static Value cell(sqlite3_stmt *stmt, int c, int kind)
     {
-        switch (sqlite3_column_type(stmt, c)) {
+        sqlite3_value *v = sqlite3_column_value(stmt, c);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
             return Value();
         case SQLITE_INTEGER:
             if (kind == 2)
-                return Value(sqlite3_column_int64(stmt, c) != 0);
-            return Value(qint64(sqlite3_column_int64(stmt, c)));
+                return Value(sqlite3_value_int64(v) != 0);
+            return Value(qint64(sqlite3_value_int64(v)));
         case SQLITE_FLOAT:
-            return Value(sqlite3_column_double(stmt, c));
+            return Value(sqlite3_value_double(v));
         default: {
-            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-            const int n = sqlite3_column_bytes(stmt, c);
-            if (n == 23 || kind == 1) {
+            const char *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            const int n = sqlite3_value_bytes(v);
+            if (n == 23) {
+                if (auto dt = values::parseStorage(QByteArrayView(p, n)))
+                    return Value(*dt);
+            }
+            if (kind == 1) {
                 const QString s = QString::fromUtf8(p, n);
-                if (values::looksLikeStorage(s) || kind == 1) {
-                    if (auto dt = values::parseAnyDateTime(s))
-                        return Value(*dt);
-                }
+                if (auto dt = values::parseAnyDateTime(s))
+                    return Value(*dt);
                 return Value(s);
             }
             return Value(QString::fromUtf8(p, n));
@@ -251,21 +268,22 @@ struct SqliteConnection::Impl : ProcedureContext
     void run(Statement &s, const QString &context, Recordset *out)
     {
         sqlite3_stmt *stmt = s.stmt;
+        // The columns are read after the first step: a schema change makes
+        // that step prepare the statement again, columns and all.
+        int rc = sqlite3_step(stmt);
         const int cols = sqlite3_column_count(stmt);
         if (out && cols > 0) {
-            QStringList names;
-            names.reserve(cols);
-            for (int c = 0; c < cols; ++c)
-                names << QString::fromUtf8(sqlite3_column_name(stmt, c));
-            *out = Recordset(std::move(names));
+            *out = Recordset(columnNames(s));
+            out->reserveRows(std::min(s.lastRows, 8192)); // a large list grows by doubling anyway
         }
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
             if (!out || cols == 0)
                 continue;
             for (int c = 0; c < cols; ++c)
                 out->appendCell(cell(stmt, c, s.kindOf[c]));
         }
+        if (out && cols > 0)
+            s.lastRows = out->recordCount();
         if (rc != SQLITE_DONE) {
             const int code = sqlite3_extended_errcode(db);
             const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
@@ -275,8 +293,45 @@ struct SqliteConnection::Impl : ProcedureContext
                 throw DatabaseError(context + QStringLiteral("Query timeout expired"), code);
             throw failure(context, code, msg);
         }
+        // Every parameter is bound again before the next run, so the
+        // bindings stay: their buffers are reused.
         sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+    }
+
+    // The names and kinds of a statement's columns.
+    static void readColumns(Statement &s)
+    {
+        const int cols = sqlite3_column_count(s.stmt);
+        s.kindOf.clear();
+        s.names.clear();
+        s.rawNames.clear();
+        for (int c = 0; c < cols; ++c) {
+            const char *decl = sqlite3_column_decltype(s.stmt, c);
+            int kind = 0;
+            if (decl) {
+                const QByteArray t = QByteArray(decl).toUpper();
+                if (t.contains("DATE") || t.contains("TIME"))
+                    kind = 1;
+                else if (t == "BIT" || t == "BOOLEAN")
+                    kind = 2;
+            }
+            s.kindOf.append(kind);
+            s.rawNames << QByteArray(sqlite3_column_name(s.stmt, c));
+            s.names << QString::fromUtf8(s.rawNames.back());
+        }
+    }
+
+    // Read once per statement. A schema change prepares the statement again
+    // behind our back, so the names are checked, not trusted.
+    static const QStringList &columnNames(Statement &s)
+    {
+        const int cols = sqlite3_column_count(s.stmt);
+        bool same = s.rawNames.size() == cols;
+        for (int c = 0; c < cols && same; ++c)
+            same = std::strcmp(sqlite3_column_name(s.stmt, c), s.rawNames[c].constData()) == 0;
+        if (!same)
+            readColumns(s);
+        return s.names;
     }
 
     // Converts an argument to the declared type of its parameter.
@@ -422,7 +477,7 @@ struct SqliteConnection::Impl : ProcedureContext
             slot->text = sqldialect::rewrite(proc.sql).toUtf8();
         }
         Script &script = *slot;
-        ValueList converted;
+        QVarLengthArray<Value, 16> converted;
         converted.reserve(args.size());
         for (int i = 0; i < args.size(); ++i)
             converted.append(convert(args[i], proc.parameters[i], context));
@@ -503,6 +558,7 @@ SqliteConnection::SqliteConnection(SqliteOptions options) : d(std::make_unique<I
     if (!m_options.catalogue)
         m_options.catalogue = std::make_shared<ProcedureCatalogue>();
     d->procedureScripts.resize(size_t(m_options.catalogue->size()));
+    d->procedureContexts.resize(size_t(m_options.catalogue->size()));
 
     // The main database must be a file for commits across the attached files
     // to be atomic; a read-only connection never writes, so memory will do.
@@ -602,13 +658,19 @@ Recordset SqliteConnection::runStatement(const QString &sql, const ValueList &va
 
 Recordset SqliteConnection::runProcedure(const QString &procedure, const ValueList &args)
 {
-    const Procedure *proc = m_options.catalogue->find(procedure);
-    // A procedure named without its database is the default database's, as on the server.
-    if (!proc && !procedure.contains(u'.') && !m_options.defaultDatabase.isEmpty())
-        proc = m_options.catalogue->find(m_options.defaultDatabase + QStringLiteral("..") + procedure.trimmed());
-    if (!proc)
-        throw DatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
-    const QString context = QStringLiteral("Procedure %1: ").arg(proc->name);
+    const Procedure *proc = d->procedureByCall.value(procedure);
+    if (!proc) {
+        proc = m_options.catalogue->find(procedure);
+        // A procedure named without its database is the default database's, as on the server.
+        if (!proc && !procedure.contains(u'.') && !m_options.defaultDatabase.isEmpty())
+            proc = m_options.catalogue->find(m_options.defaultDatabase + QStringLiteral("..") + procedure.trimmed());
+        if (!proc)
+            throw DatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
+        d->procedureByCall.insert(procedure, proc);
+    }
+    QString &context = d->procedureContexts[size_t(proc->id)];
+    if (context.isEmpty())
+        context = QStringLiteral("Procedure %1: ").arg(proc->name);
     if (args.size() < proc->parameters.size())
         throw DatabaseError(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
                                 .arg(proc->name, proc->parameters[args.size()].name));

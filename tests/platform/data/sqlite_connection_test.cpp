@@ -161,6 +161,34 @@ TEST_F(ConnectionTest, DateValuesAreStoredSortableAndComeBackAsDates)
     EXPECT_EQ(rs.value(0, 1).toString(), QStringLiteral("text"));
 }
 
+// A statement is prepared once and run many times: each run has the values
+// and the columns of that run, whatever the last one bound or returned.
+TEST_F(ConnectionTest, ARepeatedStatementTakesEachRunsValuesAndFollowsTheTableAsItChanges)
+{
+    const QString insert = QStringLiteral("INSERT INTO STATION.tbLog (Note) VALUES (?)");
+    const Value notes[] = {Value(QString(300, u'x')), Value("short"), Value(), Value("DELA CRUZ, Ma. Ñiña"), Value("")};
+    for (const Value &note : notes)
+        db->execute(insert, {note});
+    const QString select = QStringLiteral("SELECT * FROM STATION.tbLog ORDER BY ID");
+    Recordset rs = db->execute(select);
+    ASSERT_EQ(rs.recordCount(), int(std::size(notes)));
+    for (int i = 0; i < rs.recordCount(); ++i)
+        EXPECT_EQ(rs.value(i, 1), notes[i]) << i;
+    EXPECT_EQ(rs.fieldNames(), (QStringList{"ID", "Note"}));
+
+    const QString byNote = QStringLiteral("SELECT COUNT(*) FROM STATION.tbLog WHERE Note = ?");
+    EXPECT_EQ(db->execute(byNote, {Value("short")}).field(0).toInteger(), 1);
+    EXPECT_EQ(db->execute(byNote, {Value()}).field(0).toInteger(), 0) << "no text of the last run stays bound";
+
+    db->executeScript(QStringLiteral("ALTER TABLE STATION.tbLog ADD COLUMN Stamp DATETIME;"
+                                     "UPDATE STATION.tbLog SET Stamp = '2026-12-31 08:00:00.000';"
+                                     "ALTER TABLE STATION.tbLog RENAME COLUMN Note TO Remark;"));
+    rs = db->execute(select);
+    EXPECT_EQ(rs.fieldNames(), (QStringList{"ID", "Remark", "Stamp"}));
+    EXPECT_EQ(rs.value(1, u"Remark").toString(), QStringLiteral("short"));
+    EXPECT_EQ(rs.value(1, u"Stamp").kind(), Value::Kind::DateTime);
+}
+
 TEST_F(ConnectionTest, ConnectionStringNeverCarriesAPassword)
 {
     EXPECT_FALSE(db->connectionString().contains(QStringLiteral("Password"), Qt::CaseInsensitive));
