@@ -16,23 +16,51 @@ WITH Filters AS (
            REPLACE(REPLACE(REPLACE(TRIM(COALESCE(@IDNum, '')), '\', '\\'), '%', '\%'), '_', '\_') || '%' AS IDNum,
            date(GETDATE()) AS Today
 ),
-InPatients AS (
-    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate,
-           cb.CashDepartments
-      FROM PATIENT_DATA..tbPatient p
-      JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'
-      JOIN PATIENT_DATA..vwCashBasis cb ON cb.IDNum = p.IDNum, Filters f
+-- Each kind of row the list shows is read by its own index range (the
+-- unit's rooms, then the admissions of each still open or closed today), so
+-- the list costs what it lists however many years of admissions and visits
+-- lie behind it. CROSS JOIN keeps the rooms the outer loop.
+Admitted AS (
+    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate
+      FROM Filters f
+     CROSS JOIN BUILD_FILE..tbCoRoom r
+     CROSS JOIN PATIENT_DATA..tbPatient p ON p.RoomID = r.RoomID AND p.DischDate IS NULL
      WHERE @PatientType = 'A'
-       AND (p.DischDate IS NULL OR p.DischDate >= f.Today)
+       AND r.StationID = 'ZTK'
+       AND p.HospNum LIKE f.HospNum ESCAPE '\'
+       AND p.IDNum LIKE f.IDNum ESCAPE '\'
+    UNION ALL
+    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate
+      FROM Filters f
+     CROSS JOIN BUILD_FILE..tbCoRoom r
+     CROSS JOIN PATIENT_DATA..tbPatient p ON p.RoomID = r.RoomID AND p.DischDate >= f.Today
+     WHERE @PatientType = 'A'
+       AND r.StationID = 'ZTK'
        AND p.HospNum LIKE f.HospNum ESCAPE '\'
        AND p.IDNum LIKE f.IDNum ESCAPE '\'
 ),
+InPatients AS (
+    SELECT a.HospNum, a.IDNum, a.AdmDate, a.DischDate, a.BillingDate, cb.CashDepartments
+      FROM Admitted a
+      JOIN PATIENT_DATA..vwCashBasis cb ON cb.IDNum = a.IDNum
+),
 OutPatients AS (
     SELECT o.HospNum, o.IDNum, o.AdmDate, o.DischDate, o.BillingDate, '' AS CashDepartments
-      FROM PATIENT_DATA..tbOutPatient o, Filters f
+      FROM Filters f
+     CROSS JOIN PATIENT_DATA..tbOutPatient o
      WHERE @PatientType = 'O'
        AND o.DeptCode = 'ZTK'
-       AND (o.DischDate IS NULL OR o.AdmDate >= f.Today)
+       AND o.DischDate IS NULL
+       AND o.HospNum LIKE f.HospNum ESCAPE '\'
+       AND o.IDNum LIKE f.IDNum ESCAPE '\'
+    UNION ALL
+    SELECT o.HospNum, o.IDNum, o.AdmDate, o.DischDate, o.BillingDate, '' AS CashDepartments
+      FROM Filters f
+     CROSS JOIN PATIENT_DATA..tbOutPatient o
+     WHERE @PatientType = 'O'
+       AND o.DeptCode = 'ZTK'
+       AND o.AdmDate >= f.Today
+       AND o.DischDate IS NOT NULL
        AND o.HospNum LIKE f.HospNum ESCAPE '\'
        AND o.IDNum LIKE f.IDNum ESCAPE '\'
 ),

@@ -86,3 +86,5 @@ CREATE TABLE PATIENT_DATA.tbOutPatient (
 );
 CREATE INDEX PATIENT_DATA.ixOutPatientHospNum ON tbOutPatient (HospNum);
 CREATE INDEX PATIENT_DATA.ixOutPatientDate ON tbOutPatient (DeptCode, AdmDate);
+-- The unit's open visits, found without reading its past ones.
+CREATE INDEX PATIENT_DATA.ixOutPatientOpen ON tbOutPatient (DeptCode, DischDate);
