@@ -49,18 +49,25 @@ clsResults::clsResults(ComponentFactory &factory, const QString &serverName)
 {
 }
 
+QString clsResults::statementOf(const QString &kind)
+{
+    if (kind == QLatin1String(kLaboratory))
+        return kLaboratorySql;
+    for (const Radiology &r : kRadiology)
+        if (kind == QLatin1String(r.kind))
+            return radiologySql(r);
+    return {};
+}
+
 Recordset clsResults::GetResults(Connection &connection, const QString &admissionNumber, const QString &kind)
 {
     trace("GetResults");
     requireAlive("GetResults");
+    const QString sql = statementOf(kind);
+    if (sql.isEmpty())
+        throw ComponentError(QStringLiteral("%1 has no results of kind \"%2\".").arg(progId(), kind));
     // The server compares keys without their surrounding blanks.
-    const ValueList admission = {Value(admissionNumber.trimmed())};
-    if (kind == QLatin1String(kLaboratory))
-        return connection.execute(kLaboratorySql, admission);
-    for (const Radiology &r : kRadiology)
-        if (kind == QLatin1String(r.kind))
-            return connection.execute(radiologySql(r), admission);
-    throw ComponentError(QStringLiteral("%1 has no results of kind \"%2\".").arg(progId(), kind));
+    return connection.execute(sql, {Value(admissionNumber.trimmed())});
 }
 
 } // namespace Ostrelia_activity

@@ -38,6 +38,11 @@ public:
     // The kind is compared exactly; any other raises ComponentError. A
     // failing database raises DatabaseError.
     Recordset GetResults(Connection &connection, const QString &admissionNumber, const QString &kind);
+
+    // The statement a kind runs, its one value the admission number; empty
+    // for a kind the service does not serve. For timing the service against
+    // the bare statement.
+    static QString statementOf(const QString &kind);
 };
 
 } // namespace Ostrelia_activity
