@@ -6,10 +6,20 @@
 
 namespace hospitaldb::charging {
 
-// The next of the station's own charge slips ("Z10001T", "Z10002T", ...),
-// counting on from the highest posted.
+// The next of the station's own charge slips ("Z10001T", "Z10002T", ...):
+// the unit's from the counter its charge entry numbers its slips with, so
+// the two never give one number twice; without a counter row, and for
+// another station, counting on from the highest posted.
 inline QString nextUnitSlip(ProcedureContext &ctx, const Value &station)
 {
+    if (station.toString().trimmed().compare(QStringLiteral("ZTK"), Qt::CaseInsensitive) == 0) {
+        const Recordset taken = ctx.query(
+            QStringLiteral("UPDATE STATION..tbZTKChargeSlip SET ChargeSlip = ChargeSlip + 1"
+                           " WHERE rowid = (SELECT MIN(rowid) FROM STATION..tbZTKChargeSlip)"
+                           " RETURNING ChargeSlip - 1"));
+        if (!taken.isEmpty())
+            return QStringLiteral("Z%1T").arg(taken.value(0, 0).toInteger());
+    }
     const Recordset rs = ctx.query(
         QStringLiteral("SELECT IFNULL(MAX(CAST(SUBSTR(ChargeSlip, 2, LENGTH(ChargeSlip) - 2) AS INTEGER)), 10000) + 1"
                        "  FROM BILLING..tbBillCharge WHERE StationID = ? AND ChargeSlip LIKE 'Z%T'"),

@@ -17,6 +17,9 @@
 #pragma once
 
 #include "components/component.h"
+#include "components/stockcard.h"
+
+class Connection;
 
 #include <QString>
 #include <memory>
@@ -84,6 +87,12 @@ public:
     // generic the last Generic.Search found.
     GenericFile Generic;
 
+    // Records one movement of the patient's stock card (stockcard.h); the
+    // result is True. Raises ComponentError before the workstation gave the
+    // component its connection or when a position every movement needs is
+    // left out, DatabaseError when the card cannot be written.
+    bool AppendStockCard(const StockCardArguments &arguments);
+
 private:
     bool search(const QString &code, const QString *location);
     void clear();
@@ -100,14 +109,21 @@ public:
 
     bool InitConnect(const QString &connectionString);
 
+    // The stock card's connection (stockcard.h): the workstation's own, so
+    // a save that posts a movement inside its transaction takes it back
+    // with everything else.
+    void setActiveConnection(Connection &connection);
+
     DrugFile Drug{*this};
 
 private:
     friend class DrugFile;
     friend class GenericFile;
     Connection &connection(const char *member);
+    Connection &stockCardConnection(const char *member) const;
 
     std::unique_ptr<Connection> m_connection;
+    Connection *m_stockCardConnection = nullptr;
 };
 
 } // namespace prjBastel

@@ -135,6 +135,18 @@ public:
     // none is open or its row is gone.
     bool Refresh();
 
+    // Discharges an admission still open (admissiondischarge.cpp): the
+    // moment as "mm/dd/yyyy hh:mm:ss AM/PM" (written back as stored), the
+    // result ("1" to "5") and disposition ("1" to "6") codes or empty, who
+    // discharges, from which room, and the attending doctor (empty: the
+    // admission's own, written back). True once discharged; raises
+    // ComponentError for an admission that is not open or a value it cannot
+    // take, DatabaseError when the write fails. A discharged admission that
+    // is the current one is read again.
+    bool DischargePatient(const QString &admissionNumber, QString &dischargeDate, const QString &resultCode,
+                          const QString &dispositionCode, const QString &employeeCode, const QString &room,
+                          QString &attendingDoctorCode);
+
 private:
     clsPatientSearch &m_owner;
 };

@@ -147,6 +147,7 @@ void Workstation::Initialize_Components()
 {
     Connection &db = connection();
     IcdSearch().setActiveConnection(db);
+    DrugLookup().setActiveConnection(db);
 
     Dalmoret::clsCodeSearch &codes = CodeSearch();
     codes.setMTS_Server(HospitalSettings.AppServerName);
