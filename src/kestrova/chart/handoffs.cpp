@@ -11,11 +11,12 @@
 //                          Show_PostDiet (all built)
 //   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry,
 //                          Show_AdministeredMeds
-//   charges .............. Show_ChargeEntry, Show_CashAssessment
+//   charges .............. Show_ChargeEntry (built), Show_CashAssessment
 //   discharge ............ Show_DischargeMenu, Show_DischargeOrder
 //   patient list ......... Return_ToPatientList, Is_InPatientChosen
 #include "chargeentryfill.h"
 #include "frmfinal.h"
+#include "kestrova/charges/frmcharge.h"
 #include "kestrova/orders/departmentpicker.h"
 #include "kestrova/orders/frmreprintlabform.h"
 #include "kestrova/orders/sendrequestspage.h"
@@ -83,7 +84,12 @@ void frmFinal::Show_AdministeredMeds() { notAvailable("The entry for medicines a
 
 // ---- charges
 
-void frmFinal::Show_ChargeEntry(const ChargeEntryFill &) { notAvailable("The charge entry"); }
+void frmFinal::Show_ChargeEntry(const ChargeEntryFill &fill)
+{
+    frmCharge &charge = m_ws.forms().get<frmCharge>(m_ws);
+    charge.Fill_FromChart(fill.caption, fill.lblDepartment, fill.lblDeptCode, fill.boxes);
+    charge.Show_Window();
+}
 void frmFinal::Show_CashAssessment(const ChargeEntryFill &) { notAvailable("The cash assessment entry"); }
 
 // ---- discharge

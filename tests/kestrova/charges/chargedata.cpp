@@ -1,7 +1,7 @@
 #include "chargedata.h"
 
 #include "kestrova/common/frmreportviewer.h"
-#include "kestrova/common/modencryption.h"
+#include "accesscode/modencryption.h"
 #include "kestrova/common/reportconnection.h"
 #include "kestrova/common/reportservice.h"
 #include "platform/reports/report.h"

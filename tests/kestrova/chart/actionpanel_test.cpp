@@ -2,6 +2,7 @@
 // the pharmacy button's own steps, Post Charges with the unit's guard and
 // the OPD-cash test, Cash Assessment with the opposite test, and what the
 // charge screens are filled with.
+#include "kestrova/charges/frmcharge.h"
 #include "chartfixture.h"
 
 #include "kestrova/chart/chargeentryfill.h"
@@ -40,7 +41,7 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
          "The discharge and room transfer"},
         {4, "|5", "Sorry you don't have access right to Discharge and Transfer Room of Patient!",
          "The discharge and room transfer"},
-        {5, "|3", "Sorry you don't have access right to Post Charges!", "The charge entry"},
+        {5, "|3", "Sorry you don't have access right to Post Charges!", nullptr},
         {6, "|6", "Sorry you don't have access right to Send Clearance/Discharge Order!", "The discharge order"},
         {7, "|9", "Sorry you don't have access right for Assessment Entry!", nullptr},
         {8, "", nullptr, "The entry for medicines administered"},
@@ -60,11 +61,14 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
                 dialogs.expectMessage(notAvailable(c.screen), kMessage, Icon::Information);
             else if (c.index == 3)
                 dialogs.expectModal<frmPostDiet>([](frmPostDiet &diet) { diet.Command1[1]->click(); });
-            else // an admission not on the unit's cash basis
+            else if (c.index != 5) // the charge entry opens; the assessment refuses an admission not on cash basis
                 dialogs.expectMessageStartingWith(QStringLiteral("The patient's account has not been placed"), kMessage,
                                                   Icon::Exclamation);
             chart.cmdNextPatient[c.index]->click();
             dialogs.verifyAllShown();
+            if (c.index == 5) {
+                EXPECT_EQ(f.ws().forms().find<frmCharge>() != nullptr, held);
+            }
         }
     }
 }
@@ -154,7 +158,7 @@ struct ChargeCase
     const char *what;
     bool inPatient;
     std::function<void(ChartFixture &)> setUp;
-    QString message;
+    QString message; // empty: the charge entry opens
     Icon icon = Icon::Exclamation;
 };
 
@@ -169,9 +173,21 @@ void clickWithRight(const ChargeCase &c, const char *rights, int button)
     if (c.setUp)
         c.setUp(f);
     frmFinal &chart = c.inPatient ? f.openInPatient() : f.openOutPatient();
-    dialogs.expectMessage(c.message, kMessage, c.icon);
+    if (!c.message.isEmpty())
+        dialogs.expectMessage(c.message, kMessage, c.icon);
     chart.cmdNextPatient[button]->click();
     dialogs.verifyAllShown();
+    if (button != 5)
+        return;
+    frmCharge *charge = f.ws().forms().find<frmCharge>();
+    ASSERT_EQ(charge != nullptr, c.message.isEmpty());
+    if (!charge)
+        return;
+    // The chart's header and the unit's charging codes, on a window shown beside the chart.
+    EXPECT_TRUE(charge->isVisible());
+    EXPECT_EQ(charge->windowTitle(), QStringLiteral("POST CHARGES"));
+    EXPECT_EQ(charge->txtId->text(), chart.txtId->text());
+    EXPECT_EQ(charge->txtPatient->text(), chart.txtPatient->text());
 }
 
 const QString kOpdCash = QStringLiteral("The patient's OPD registration is tag as OPD Cash. \r\n Please use the Cash Assessment "
@@ -184,7 +200,7 @@ const QString kOpdCharge = QStringLiteral("The patient's OPD registration is tag
 TEST(ActionPanel, PostChargesAppliesTheUnitsGuardAndTheOpdCashTest)
 {
     const ChargeCase cases[] = {
-        {"an admission allowed", true, nullptr, notAvailable("The charge entry"), Icon::Information},
+        {"an admission allowed", true, nullptr, QString()},
         {"cleared by the unit", true,
          [](ChartFixture &f) { f.clearDepartment("260400", "ZTK", Value(makeDateTime(2026, 12, 31, 9))); },
          QStringLiteral("Patient is already cleared by (ZTK Department). If you have charges to make, notify the Billing staff "
@@ -199,7 +215,7 @@ TEST(ActionPanel, PostChargesAppliesTheUnitsGuardAndTheOpdCashTest)
         {"a Null unit flag is cash basis", true, [](ChartFixture &f) { f.setNursing("OkeyZTK", Value()); },
          QStringLiteral("The patient's account has been placed under cash basis for ( ZTK Charges ) by the Billing Officer. "
                         "Please refer to Billing Department for further instructions.")},
-        {"an out-patient on OPD charge", false, nullptr, notAvailable("The charge entry"), Icon::Information},
+        {"an out-patient on OPD charge", false, nullptr, QString()},
         {"an out-patient on OPD cash", false, [](ChartFixture &f) { f.setRegistration("RateType", Value("A")); }, kOpdCash},
     };
     for (const ChargeCase &c : cases)
