@@ -146,6 +146,8 @@ void frmPostDiet::saveNewDiet()
         lookUpDiet(QString());
         return;
     }
+    if (!nursingrecord::patientShown(m_chart.text(QStringLiteral("txtPatient")), m_chart.text(QStringLiteral("txtId"))))
+        return;
     const QString extraMeal = chkExtraMeal->isChecked() ? QStringLiteral("Y") : QString();
     QString remarks = txtRemarks->toPlainText();
     remarks.replace(u'\'', QChar(96));

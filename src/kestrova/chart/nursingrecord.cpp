@@ -48,9 +48,11 @@ void closeChartWhenShown(ChartHost &chart)
         chart.Close_Chart();
 }
 
-bool patientShown(ChartHost &chart)
+bool patientShown(ChartHost &chart) { return patientShown(chart.patientName(), chart.admissionNumber()); }
+
+bool patientShown(const QString &patientName, const QString &admissionNumber)
 {
-    if (!chart.patientName().startsWith(u' ') && !values::trimBlanks(chart.admissionNumber()).isEmpty())
+    if (!patientName.startsWith(u' ') && !values::trimBlanks(admissionNumber).isEmpty())
         return true;
     Dialogs::current().message(QStringLiteral("No patient is shown in the chart: nothing was saved."));
     return false;

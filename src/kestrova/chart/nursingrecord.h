@@ -33,5 +33,7 @@ void closeChartWhenShown(ChartHost &chart);
 // without one says that nothing was saved, writing nothing (a record under
 // an empty admission number belongs to nobody).
 bool patientShown(ChartHost &chart);
+// The same from the header's name box (txtPatient) and number box (txtId).
+bool patientShown(const QString &patientName, const QString &admissionNumber);
 
 } // namespace nursingrecord

@@ -374,6 +374,8 @@ void ORSchedulePage::saveRequest()
         Dialogs::current().message(QStringLiteral("Can't Save Incomplete Data!"));
         return;
     }
+    if (!nursingrecord::patientShown(m_chart))
+        return;
 
     const QDate day = dtpSchedule[0]->date();
     const QString startText = cboStartTime->currentText();

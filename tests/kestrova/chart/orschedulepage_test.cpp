@@ -392,6 +392,20 @@ TEST(ORSchedulePage, AFailedSaveSaysSoAndKeepsTheEntry)
     }
 }
 
+TEST(ORSchedulePage, ARequestWithNoPatientInTheChartsHeaderIsNotSent)
+{
+    Page p;
+    p.chart.name = " ";
+    p.chart.idNum = " ";
+    p.fillRequest();
+    p.dialogs.expectMessage("No patient is shown in the chart: nothing was saved.", {}, Dialogs::Icon::None);
+    p.save();
+    p.dialogs.verifyAllShown();
+    EXPECT_TRUE(p.saves().isEmpty());
+    EXPECT_EQ(p.t.database().scalar("SELECT COUNT(*) FROM SCHEDULE.tbORRequest"), Value(0));
+    EXPECT_EQ(p.page.txtScheduleRemarks->toPlainText(), "NPO after midnight") << "the entry stays";
+}
+
 TEST(ORSchedulePage, NameBoxesOfDoctorsTakeCapitalsAndShowTheNamesWithoutBlanks)
 {
     Page p;

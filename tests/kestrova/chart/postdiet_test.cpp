@@ -112,6 +112,23 @@ TEST(frmPostDiet, SavePostsTheSevenArgumentsInOrderAndPutsTheNameIntoTheChart)
     EXPECT_FALSE(r.db().inTransaction());
 }
 
+TEST(frmPostDiet, ASaveWithNoPatientInTheChartsHeaderWritesNothing)
+{
+    ScriptedDialogs dialogs;
+    Records r;
+    // The header as the chart clears it.
+    for (const char *box : {"txtPatient", "txtId", "txtPno"})
+        r.chart.box(box).setText(QStringLiteral(" "));
+    frmPostDiet diet(r.ws(), r.boxes);
+    testui::showActive(diet);
+    diet.txtDietCode->setText(QStringLiteral("SD"));
+    dialogs.expectMessage(QStringLiteral("No patient is shown in the chart: nothing was saved."), QString(),
+                          Dialogs::Icon::None);
+    testui::click(*diet.Command1[0]);
+    dialogs.verifyAllShown();
+    EXPECT_EQ(r.scalar("SELECT COUNT(*) FROM STATION.tbNurseDiet"), Value(qint64(0)));
+}
+
 TEST(frmPostDiet, TheExtraMealFlagIsYOrEmptyNeverN)
 {
     for (const bool ticked : {true, false}) {

@@ -22,7 +22,8 @@ class FakeChart : public QWidget
 public:
     FakeChart()
     {
-        for (const char *name : {"txtId", "txtPno", "txtAdiet", "txtADMDiagnosis", "txtDiagnosis", "txtChiefComplaints"}) {
+        for (const char *name :
+             {"txtPatient", "txtId", "txtPno", "txtAdiet", "txtADMDiagnosis", "txtDiagnosis", "txtChiefComplaints"}) {
             auto *box = new QLineEdit(this);
             box->setObjectName(QString::fromLatin1(name));
         }
@@ -80,6 +81,7 @@ struct Records
                   {{"IDNum", Value("260411")}, {"DietID", Value("RD")}, {"DietRemarks", Value("Ward's own remarks")}});
 
         // The chart shows the patient; its boxes hold what the header load put there.
+        chart.box("txtPatient").setText(QStringLiteral("DEL ROSARIO ,CAMILLE SANTOS"));
         chart.box("txtId").setText(QStringLiteral("260411 "));
         chart.box("txtPno").setText(QStringLiteral("0100234"));
         chart.box("txtAdiet").setText(QStringLiteral("REGULAR DIET"));
