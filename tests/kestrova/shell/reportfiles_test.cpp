@@ -6,6 +6,7 @@
 #include "platform/reports/report.h"
 #include "platform/reports/reportengine.h"
 #include "platform/reports/reportpainter.h"
+#include "support/forms/controls.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -150,16 +151,6 @@ QStringList overlappingTexts(const ReportDocument &doc)
     return faults;
 }
 
-QString outputFolder()
-{
-    QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("screenshots"));
-    folder += QStringLiteral("/report-files");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 } // namespace
 
 TEST(ReportFiles, EveryReportShowsItsTextsWholeOnTheDemoData)
@@ -170,7 +161,7 @@ TEST(ReportFiles, EveryReportShowsItsTextsWholeOnTheDemoData)
     const QDir reports(QStringLiteral(KESTROVA_REPORTS_DIR));
     const QStringList files = reports.entryList(QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty());
-    const QString folder = outputFolder();
+    const QString folder = testui::screenshotFolder(QStringLiteral("report-files"));
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         std::unique_ptr<Report> report = Report::open(reports.filePath(file));

@@ -105,16 +105,6 @@ protected:
     std::unique_ptr<UnitReports> reports;
 };
 
-QString outputFolder()
-{
-    QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("screenshots"));
-    folder += QStringLiteral("/reports");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 // What a report received in each of its parameter fields, in the file's
 // order: a date as "mm/dd/yyyy" (with its time when it has one), no value
 // as "<null>".
@@ -187,7 +177,7 @@ TEST_F(UnitReportsTest, EveryReportLaysOutOnTheDemoDataAndPrintsToPdf)
                                               " GROUP BY l.IDNum ORDER BY COUNT(*) DESC, l.IDNum LIMIT 1"))
                       .field(0)
                       .toString());
-    const QString folder = outputFolder();
+    const QString folder = testui::screenshotFolder(QStringLiteral("reports"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs dialogs; // a message of the report service would fail the test

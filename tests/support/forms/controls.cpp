@@ -99,13 +99,20 @@ void clickTab(QTabWidget &tabs, int tab)
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
-QString saveScreenshot(QWidget &widget, const QString &name)
+QString screenshotFolder(const QString &subfolder)
 {
     QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
     if (folder.isEmpty())
         folder = QDir::current().filePath(QStringLiteral("screenshots"));
+    if (!subfolder.isEmpty())
+        folder = QDir(folder).filePath(subfolder);
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    return folder;
+}
+
+QString saveScreenshot(QWidget &widget, const QString &name)
+{
+    const QString path = QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"));
     if (!widget.grab().save(path))
         throw std::runtime_error(QStringLiteral("Could not write %1").arg(path).toStdString());
     return path;

@@ -59,5 +59,7 @@ void clickTab(QTabWidget &tabs, int tab);
 // ($KESTROVA_SCREENSHOT_DIR, else "screenshots" under the working folder),
 // for a person to look at; returns the file's path.
 QString saveScreenshot(QWidget &widget, const QString &name);
+// The screenshot folder, or a folder of its own under it; made when missing.
+QString screenshotFolder(const QString &subfolder = {});
 
 } // namespace testui
