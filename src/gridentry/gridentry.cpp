@@ -174,11 +174,14 @@ GridEntry::GridEntry(QWidget *parent)
     connect(d->grid, &FlexGrid::clicked, this, [this] {
         Private::Scope scope(d);
         emit click();
+        d->awayFromView = false;
         d->placementGuard();
     });
     connect(d->grid, &FlexGrid::enterCell, this, [this] {
         Private::Scope scope(d);
         emit enterCell();
+        if (!d->followingScroll)
+            d->awayFromView = false;
         d->placementGuard();
     });
     connect(d->grid, &FlexGrid::leaveCell, this, [this] {
@@ -351,6 +354,23 @@ void GridEntry::Private::putTextBox()
     const int c = grid->col();
     const int r = grid->row();
     if (q->isEnableEdit(c) && q->isEnableRow(r)) {
+        if (followingScroll || awayFromView) {
+            // The view moved under the editor: it follows only a cell the
+            // user can still see, and waits hidden for one out of view.
+            if (!cellInView(r, c)) {
+                leaveView();
+                colPosTwips = grid->colPos(c);
+                rowPosTwips = grid->rowPos(r);
+                busy = false;
+                return;
+            }
+        } else {
+            // Placing the editor brings its cell into view.
+            ownScroll = true;
+            grid->showCell(r, c);
+            ownScroll = false;
+        }
+        awayFromView = false;
         editor->setLimit(q->getColMaxLength(c));
         editor->setText(grid->textMatrix(r, c));
 
@@ -402,14 +422,49 @@ void GridEntry::Private::putTextBox()
         editor->setFocus(Qt::OtherFocusReason);
         editor->setSelection(0, int(editor->text().size()));
         datePicker->hide();
+        viewTop = grid->topRow();
+        viewLeft = grid->leftCol();
     }
     colPosTwips = grid->colPos(grid->col());
     rowPosTwips = grid->rowPos(grid->row());
     busy = false;
 }
 
+// The cell shows whole in the grid's view, as far as it fits: a fixed row or
+// column always does, a scrolled one from the first one shown to the last
+// whose far edge is inside the view.
+bool GridEntry::Private::cellInView(int row, int col) const
+{
+    const QRect cell = grid->viewportCellRect(row, col);
+    const QRect view = grid->viewport()->rect();
+    const bool rowIn = row < grid->fixedRows()
+                       || (row >= grid->topRow() && (row == grid->topRow() || cell.bottom() <= view.bottom()));
+    const bool colIn = col < grid->fixedCols()
+                       || (col >= grid->leftCol() && (col == grid->leftCol() || cell.right() <= view.right()));
+    return rowIn && colIn;
+}
+
+// The editor's cell went out of view: the editor, its button and spinner
+// hide, keys go to the grid, and text not committed is dropped (in
+// Update_Verify mode; Update_Immediately has written it already).
+void GridEntry::Private::leaveView()
+{
+    if (editor->hasFocus()) {
+        handingFocus = true;
+        grid->setFocus(Qt::OtherFocusReason);
+        handingFocus = false;
+    }
+    editor->hide();
+    button->hide();
+    upDown->hide();
+    if (updateGrid == Update_Verify && editor->text() != grid->text())
+        editor->setText(grid->text());
+    awayFromView = true;
+}
+
 void GridEntry::putTextBox()
 {
+    d->awayFromView = false;
     d->putTextBox();
 }
 
@@ -458,6 +513,9 @@ void GridEntry::Private::gridFocusArrived(Qt::FocusReason reason)
     // A popup closing gives the focus back; that is no arrival.
     if (reason == Qt::PopupFocusReason)
         return;
+    // Tabbing into the control brings a cell scrolled out of view back.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        awayFromView = false;
     if (validationRefused) {
         QTimer::singleShot(0, editor, [this] { editor->setFocus(Qt::OtherFocusReason); });
         return;
@@ -525,17 +583,54 @@ void GridEntry::Private::onScroll()
 {
     Scope scope(this);
     emit q->scrolled();
-    vanish(false);
-    if (!ownScroll && hasCells()) {
-        if (colPosTwips < grid->colPos(grid->col()) && grid->col() > grid->fixedCols())
-            grid->setCol(grid->col() - 1);
-        if (colPosTwips > grid->colPos(grid->col()) && grid->col() < grid->cols() - 1)
-            grid->setCol(grid->col() + 1);
-        if (rowPosTwips < grid->rowPos(grid->row()) && grid->row() > grid->fixedRows())
-            grid->setRow(grid->row() - 1);
-        if (rowPosTwips > grid->rowPos(grid->row()) && grid->row() < grid->rows() - 1)
-            grid->setRow(grid->row() + 1);
+    // A placement or move of the control's own scrolled its cell into view;
+    // the editor goes there with it.
+    if (ownScroll)
+        return;
+    // The editor waits, hidden, for its cell to come back into view.
+    if (awayFromView && hasCells()) {
+        placementGuard();
+        return;
     }
+    vanish(false);
+    if (editor->isVisible()) {
+        // The host's validation keeps the editor on its cell: the view goes
+        // back under it, so the text typed never lands in a cell out of sight.
+        ownScroll = true;
+        grid->setTopLeft(viewTop, viewLeft);
+        ownScroll = false;
+        return;
+    }
+    if (!hasCells()) {
+        placementGuard();
+        return;
+    }
+    // Each scroll moves the current cell at most one column and one row
+    // toward where the editor stood, as long as that cell shows; a scroll
+    // that takes it out of view leaves the cell where it is, with the
+    // editor hidden until the cell is back in view.
+    const int col = grid->col();
+    const int row = grid->row();
+    const int col1 = colPosTwips < grid->colPos(col) && col > grid->fixedCols() ? col - 1 : col;
+    const int col2 = colPosTwips > grid->colPos(col1) && col1 < grid->cols() - 1 ? col1 + 1 : col1;
+    const int row1 = rowPosTwips < grid->rowPos(row) && row > grid->fixedRows() ? row - 1 : row;
+    const int row2 = rowPosTwips > grid->rowPos(row1) && row1 < grid->rows() - 1 ? row1 + 1 : row1;
+    if (!cellInView(row2, col2)) {
+        leaveView();
+        return;
+    }
+    struct Following
+    {
+        bool &flag;
+        explicit Following(bool &f) : flag(f) { flag = true; }
+        ~Following() { flag = false; }
+    } following(followingScroll);
+    for (int c : {col1, col2})
+        if (c != grid->col())
+            grid->setCol(c);
+    for (int r : {row1, row2})
+        if (r != grid->row())
+            grid->setRow(r);
     placementGuard();
 }
 

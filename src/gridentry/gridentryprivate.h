@@ -26,6 +26,11 @@ struct PropertyKey
     QVariant defaultValue;
     std::function<QVariant()> read;
     std::function<void(const QVariant &)> apply;
+    // A later key that would undo or misplace this one when loading: the
+    // value is applied again right after it (Again), or only then (Instead).
+    enum class After { Again, Instead };
+    QString afterKey = {};
+    After after = After::Again;
 };
 
 class GridEntry::Private : public EditorHooks
@@ -59,6 +64,8 @@ public:
     // --- placement and navigation ---
     void placementGuard();
     void putTextBox();
+    bool cellInView(int row, int col) const;
+    void leaveView();
     void vanish(bool visible);
     bool handFocusToGrid();
     void gridFocusArrived(Qt::FocusReason reason);
@@ -122,6 +129,14 @@ public:
     bool arrivalPending = false;
     bool handingFocus = false;
     bool ownScroll = false;
+    // The scroll handler's own moves and placement: the editor follows the
+    // view instead of bringing its cell into view.
+    bool followingScroll = false;
+    // The editor is hidden because a scroll took its cell out of view; it
+    // shows again when the cell is back.
+    bool awayFromView = false;
+    // Where the grid was scrolled when the editor was last placed.
+    int viewTop = 0, viewLeft = 0;
     bool validationRefused = false;
     bool designTime = false;
 };

@@ -1,7 +1,9 @@
 // GridEntry's saved properties: fifty-two keys, read and written one by one
 // in a fixed order. Each key names its stored type, its default and where
 // its value lives; a value that cannot be converted or that the grid
-// refuses stops the load or save at that key.
+// refuses stops the load or save at that key. A few keys that a later one
+// would undo are applied again (or only) after it, so a load gives back
+// every value saved.
 #include "moravel/gridentry.h"
 #include "moravel/propertybag.h"
 
@@ -284,6 +286,21 @@ std::vector<PropertyKey> GridEntry::Private::propertyKeys(GridEntry *q, Private 
         {"WordWrap", Stored::Boolean, true, boolLook(&L::wordWrap), setBoolLook(&L::wordWrap)},
         {"Text", Stored::String, QString(), [d] { return QVariant(d->editor->text()); }, [d](const QVariant &v) { d->editor->setText(v.toString()); }},
     };
+    // So that every saved value survives a save and a load: the format
+    // string sets the column count, column 0's width and its alignment, and
+    // cuts the fixed columns to the count; the keys up to the row count still
+    // move the current cell, whose picture is kept.
+    auto loadAfter = [&keys](const char *name, const char *after, PropertyKey::After how) {
+        for (Key &key : keys) {
+            if (key.name == QLatin1String(name)) {
+                key.afterKey = QString::fromLatin1(after);
+                key.after = how;
+            }
+        }
+    };
+    for (const char *name : {"ColAlignment0", "Cols", "ColWidth0", "FixedCols"})
+        loadAfter(name, "FormatString", PropertyKey::After::Again);
+    loadAfter("CellPicture", "Rows", PropertyKey::After::Instead);
     return keys;
 }
 
@@ -298,14 +315,47 @@ bool GridEntry::readProperties(const PropertyBag &bag, QString *errorMessage)
 {
     std::optional<int> deferredFixedRows;
     const std::vector<Key> keys = Private::propertyKeys(this, d, &deferredFixedRows);
-    for (const Key &key : keys) {
-        try {
-            key.apply(convert(bag.readProperty(key.name, key.defaultValue), key.type));
-        } catch (const GridEntryError &error) {
-            if (errorMessage)
-                *errorMessage = QStringLiteral("%1: %2").arg(key.name, QString::fromStdString(error.what()));
-            return false;
+    struct Waiting
+    {
+        const Key *key;
+        QVariant value;
+    };
+    std::vector<Waiting> waiting;
+    const Key *current = nullptr;
+    try {
+        for (const Key &key : keys) {
+            current = &key;
+            const QVariant value = convert(bag.readProperty(key.name, key.defaultValue), key.type);
+            if (key.afterKey.isEmpty() || key.after == PropertyKey::After::Again)
+                key.apply(value);
+            if (!key.afterKey.isEmpty())
+                waiting.push_back({&key, value});
+            for (auto it = waiting.begin(); it != waiting.end();) {
+                if (it->key->afterKey != key.name) {
+                    ++it;
+                    continue;
+                }
+                current = it->key;
+                it->key->apply(it->value);
+                it = waiting.erase(it);
+            }
         }
+    } catch (const GridEntryError &error) {
+        // The keys read before the failing one stay applied, those that
+        // waited for a later key too.
+        for (const Waiting &w : waiting) {
+            if (w.key->after != PropertyKey::After::Instead)
+                continue;
+            try {
+                w.key->apply(w.value);
+            } catch (const GridEntryError &) {
+                // The grid refuses it where it stands now; the failure
+                // reported is the first one.
+            }
+        }
+        if (errorMessage)
+            *errorMessage = QStringLiteral("%1: %2").arg(current->name, QString::fromStdString(error.what()));
+        return false;
     }
     return true;
 }

@@ -19,12 +19,17 @@ TEST(GridEntryDesignerPlugin, LoadsAndCreatesTheControl)
     EXPECT_FALSE(entry->icon().isNull());
     EXPECT_FALSE(entry->isContainer());
     EXPECT_TRUE(entry->domXml().contains(QStringLiteral("class=\"Moravel::GridEntry\"")));
+    // uic writes what the default XML sets into the host's form: a tip there
+    // would show over every cell at run time.
+    EXPECT_FALSE(entry->domXml().contains(QStringLiteral("toolTip"), Qt::CaseInsensitive)) << entry->domXml().toStdString();
 
     QWidget form;
     std::unique_ptr<QWidget> widget(entry->createWidget(&form));
     auto *grid = qobject_cast<GridEntry *>(widget.get());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->cols(), 2);
+    EXPECT_EQ(grid->toolTipText(), QString());
+    EXPECT_EQ(grid->toolTip(), QString());
     // Designer keeps what it reads through the properties in the .ui file.
     EXPECT_TRUE(grid->setProperty("rows", 7));
     EXPECT_EQ(grid->property("rows").toInt(), 7);

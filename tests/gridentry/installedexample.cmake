@@ -1,6 +1,8 @@
-# Installs Moravel into a fresh prefix, builds the example host against the
-# installed package, runs it on the saved property file, and checks the
-# pkg-config file. Run with -DBUILD_DIR= -DSOURCE_DIR= -DWORK_DIR=.
+# Installs Moravel into a fresh prefix and builds hosts from what it holds
+# alone: the installed example host with its CMake file, runs it on its saved
+# property file; then a typing host once with find_package(Moravel) and once
+# with pkg-config, and the example again with pkg-config, as the header and
+# README tell. Run with -DBUILD_DIR= -DHOST_DIR= -DWORK_DIR= -DCXX=.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 
@@ -13,17 +15,20 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --component Moravel --prefix ${prefix})
+set(examples ${prefix}/share/moravel/examples)
 foreach(f include/moravel/gridentry.h lib/cmake/Moravel/MoravelConfig.cmake lib/pkgconfig/moravel.pc
-          lib/qt6/plugins/designer/libmoravel_designer.so)
+          lib/qt6/plugins/designer/libmoravel_designer.so
+          share/moravel/examples/CMakeLists.txt share/moravel/examples/main.cpp
+          share/moravel/examples/supplieswindow.ui share/moravel/examples/gridentry_example.json)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
 
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G Ninja -DCMAKE_BUILD_TYPE=Release
+run(${CMAKE_COMMAND} -S ${examples} -B ${WORK_DIR}/build -G Ninja -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run(${WORK_DIR}/build/gridentry_example --load ${SOURCE_DIR}/gridentry_example.json
+run(${WORK_DIR}/build/gridentry_example --load ${examples}/gridentry_example.json
     --save ${WORK_DIR}/saved.json --screenshot ${WORK_DIR}/example.png)
 if(NOT last_output MATCHES "cols=7 rows=8 fixedRows=1 fixedCols=1 heading=Item")
   message(FATAL_ERROR "the example did not show the saved grid: ${last_output}")
@@ -54,4 +59,31 @@ run(pkg-config --libs-only-L --libs-only-l moravel)
 string(REGEX MATCH "-L([^ \n]*)" lib_flag "${last_output}")
 if(NOT last_output MATCHES "-lmoravel" OR NOT EXISTS "${CMAKE_MATCH_1}/libmoravel.so")
   message(FATAL_ERROR "pkg-config names no folder holding the library: ${last_output}")
+endif()
+
+# The typing host with the CMake package.
+run(${CMAKE_COMMAND} -S ${HOST_DIR} -B ${WORK_DIR}/host -G Ninja -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/host)
+run(${WORK_DIR}/host/typinghost)
+
+# With pkg-config alone: its flags, -fPIC for Qt's headers, and the run-time
+# path of the library.
+run(pkg-config --variable=libdir moravel)
+string(STRIP "${last_output}" libdir)
+run(pkg-config --cflags --libs moravel Qt6Test)
+separate_arguments(flags UNIX_COMMAND "${last_output}")
+run(${CXX} -std=c++20 -fPIC ${HOST_DIR}/typinghost.cpp -o ${WORK_DIR}/typinghost_pc ${flags} -Wl,-rpath,${libdir})
+run(${WORK_DIR}/typinghost_pc)
+
+run(pkg-config --variable=libexecdir Qt6Core)
+string(STRIP "${last_output}" libexec)
+run(${libexec}/uic ${examples}/supplieswindow.ui -o ${WORK_DIR}/ui_supplieswindow.h)
+run(pkg-config --cflags --libs moravel)
+separate_arguments(flags UNIX_COMMAND "${last_output}")
+run(${CXX} -std=c++20 -fPIC -I${WORK_DIR} ${examples}/main.cpp -o ${WORK_DIR}/gridentry_example_pc ${flags}
+    -Wl,-rpath,${libdir})
+run(${WORK_DIR}/gridentry_example_pc --load ${examples}/gridentry_example.json --screenshot ${WORK_DIR}/example_pc.png)
+if(NOT last_output MATCHES "cols=7 rows=8")
+  message(FATAL_ERROR "the example built with pkg-config did not show the saved grid: ${last_output}")
 endif()

@@ -62,9 +62,12 @@ TEST(GridEntryPlacement, ButtonStaysHiddenWhenTooLittleOfTheCellShows)
 {
     Host host(6, 4);
     host.grid->colControl(3, GridEntry::Button_Control);
-    // Column 3 starts 12 pixels before the grid's right edge.
-    host.grid->resize(px(host.grid->colPos(3)) + 12, 200);
+    // So narrow a grid that 12 pixels of a column show after the fixed one,
+    // even with the column scrolled to the first place.
+    host.grid->resize(px(host.grid->colPos(1)) + 12, 200);
     host.goTo(1, 3);
+    // Placing the editor scrolled its column in, right after the fixed one.
+    ASSERT_EQ(px(host.grid->colPos(3)), px(host.grid->colPos(0)) + px(host.grid->colWidth(0)));
     ASSERT_TRUE(host.editorShown());
     EXPECT_FALSE(host.button()->isVisible());
     EXPECT_EQ(host.editor()->width(), cellRectInControl(host.grid, 1, 3, 315).width());

@@ -140,6 +140,105 @@ TEST(GridEntryPersistence, EachKeyRoundTrips)
     }
 }
 
+TEST(GridEntryPersistence, EveryKeyAtOnceComesBackAsSaved)
+{
+    using G = GridEntry;
+    // Appearance goes in through a bag: put by a host it shows a message box.
+    JsonPropertyBag start;
+    start.setStored(QStringLiteral("Appearance"), 1);
+    auto original = loaded(start);
+    G &g = *original;
+    // The format string aligns column 0 and sets three columns; the values
+    // put after it are the ones saved.
+    g.setFormatString(QStringLiteral("<#|<Item|>Qty"));
+    g.setCols(6);
+    g.setColAlignment(0, G::AlignCenterCenter);
+    g.setColWidth(0, 1234);
+    g.setFixedAlignment(0, G::AlignCenterTop);
+    g.setColData(0, 77);
+    g.setRows(9);
+    g.setFixedRows(2);
+    g.setFixedCols(2);
+    g.setMergeCol(0, true);
+    g.setMergeRow(0, true);
+    g.setRowData(0, -5);
+    g.setRowHeight(0, 480);
+    g.setRowHeightMin(300);
+    g.setBackColor(0x00FF8040);
+    g.setForeColor(0x80000012);
+    g.setGridFont(QFont(QStringLiteral("DejaVu Serif"), 13, QFont::Bold));
+    g.setBorderStyle(G::BorderNone);
+    g.setAllowBigSelection(false);
+    g.setAllowUserResizing(G::ResizeRows);
+    g.setBackColorBkg(0x808080);
+    g.setBackColorFixed(0xC0C0C0);
+    g.setBackColorSel(0x800000);
+    g.setCausesValidation(false);
+    g.setFocusRect(G::FocusNone);
+    g.setForeColorFixed(0x80000008);
+    g.setForeColorSel(0xFFFFFF);
+    g.setGridColor(0x808080);
+    g.setGridColorFixed(0x404040);
+    g.setGridLines(G::GridRaised);
+    g.setGridLinesFixed(G::GridInset);
+    g.setGridLineWidth(2);
+    g.setMergeCells(G::MergeRestrictRows);
+    g.setMouseIcon(picture(Qt::blue));
+    g.setMousePointer(G::PointerCustom);
+    g.setScaleHeight(1000.5f);
+    g.setScaleWidth(2000.25f);
+    g.setScrollBars(G::ScrollVertical);
+    g.setScrollTrack(true);
+    g.setSelectionMode(G::SelectionByColumn);
+    g.setTextStyle(G::TextInsetLight);
+    g.setTextStyleFixed(G::TextRaisedLight);
+    g.setToolTipText(QStringLiteral("Type the supplies"));
+    g.setWordWrap(false);
+    g.setCol(3);
+    g.setRow(4);
+    g.setCellPicture(picture(Qt::red));
+    g.setText(QStringLiteral("12")); // and so the current cell's text
+    g.setRedraw(false);
+    g.setGridEnabled(false);
+
+    const JsonPropertyBag first = saved(g);
+    const QStringList everyKey = {
+        "BackColor", "ForeColor", "Enabled", "Font", "BorderStyle", "AllowBigSelection", "AllowUserResizing",
+        "Appearance", "BackColorBkg", "BackColorFixed", "BackColorSel", "CausesValidation", "CellPicture",
+        "ColAlignment0", "ColData0", "Cols", "ColWidth0", "FixedAlignment0", "FixedCols", "FixedRows", "FocusRect",
+        "ForeColorFixed", "ForeColorSel", "FormatString", "GridColor", "GridColorFixed", "GridLines",
+        "GridLinesFixed", "GridLineWidth", "MergeCells", "MergeCol0", "MergeRow0", "MouseIcon", "MousePointer",
+        "Redraw", "RowData0", "RowHeight0", "RowHeightMin", "Rows", "ScaleHeight", "ScaleWidth", "ScrollBars",
+        "ScrollTrack", "SelectionMode", "TextMatrix0", "TextStyle", "TextStyleFixed", "ToolTipText", "Col", "Row",
+        "WordWrap", "Text"};
+    ASSERT_EQ(first.keys(), everyKey) << "every key differs from its default: " << first.toJson().toStdString();
+
+    auto reloaded = loaded(first);
+    EXPECT_EQ(saved(*reloaded).toJson().toStdString(), first.toJson().toStdString());
+    EXPECT_EQ(reloaded->colAlignment(0), int(G::AlignCenterCenter)) << "not the format string's left";
+    EXPECT_EQ(reloaded->cols(), 6);
+    EXPECT_EQ(reloaded->colWidth(0), 1234);
+    EXPECT_EQ(reloaded->fixedCols(), 2);
+    EXPECT_FALSE(reloaded->cellPicture().isNull());
+    EXPECT_EQ(reloaded->textMatrix(0, 1), QStringLiteral("Item"));
+}
+
+TEST(GridEntryPersistence, AFormatStringSavedBeforeTheColumnSettingsKeepsThem)
+{
+    // The case a host meets first: a format string whose first caption
+    // aligns column 0, then the column set apart by hand.
+    GridEntry original;
+    original.setFormatString(QStringLiteral("<Line|<Item|>Qty|>Price"));
+    original.setColAlignment(0, GridEntry::AlignCenterCenter);
+    original.setColWidth(0, 450);
+    original.setCols(3);
+    auto back = loaded(saved(original));
+    EXPECT_EQ(back->colAlignment(0), 4);
+    EXPECT_EQ(back->colWidth(0), 450);
+    EXPECT_EQ(back->cols(), 3);
+    EXPECT_EQ(back->textMatrix(0, 2), QStringLiteral("Qty"));
+}
+
 TEST(GridEntryPersistence, OnlyValuesOtherThanTheirDefaultsAreWritten)
 {
     auto grid = loaded(JsonPropertyBag());

@@ -75,7 +75,6 @@ QString GridEntryPlugin::domXml() const
         "  <property name=\"geometry\">\n"
         "   <rect><x>0</x><y>0</y><width>377</width><height>261</height></rect>\n"
         "  </property>\n"
-        "  <property name=\"toolTip\"><string>Keyed data-entry grid</string></property>\n"
         " </widget>\n"
         "</ui>\n");
 }

@@ -14,6 +14,79 @@
 // Events are signals whose reference arguments the host may change; they are
 // emitted before the control does its own work, so connect them directly (the
 // default for objects of one thread), never queued.
+//
+// Keys. keyDown, keyUp and txtKeyDown carry a key code, as the control has
+// always numbered keys: letters and digits their capitals' character codes
+// (A 65 ... Z 90, 0 48 ... 9 57), Backspace 8, Tab 9, Enter 13, Escape 27,
+// Space 32, Page Up 33, Page Down 34, End 35, Home 36, Left 37, Up 38,
+// Right 39, Down 40, Insert 45, Delete 46, the keypad's digits 96 to 105,
+// F1 to F24 112 to 135, "*" 106, "+" 187, "," 188, "-" 189, "." 190,
+// "/" 191. `shift` is a bit set: 1 Shift, 2 Ctrl, 4 Alt (Shift+Ctrl is 3).
+// keyPress and txtKeyPress carry the typed character's code instead (Enter
+// 13, Backspace 8, Escape 27, Ctrl+A to Ctrl+Z 1 to 26, "a" 97). A handler
+// that sets the code to 0 takes the key away; one that changes it hands the
+// control the changed key.
+//
+// The mouse. mouseDown, mouseMove and mouseUp carry `button` as a bit set (1
+// left, 2 right, 4 middle: the buttons held, on mouseUp the one released),
+// `shift` as for keys, and x and y from the control's top-left corner in the
+// control's scale units: twips until the host sets scaleWidth() and
+// scaleHeight(), then x runs from 0 to scaleWidth() across the control and y
+// from 0 to scaleHeight() down it.
+//
+// Names. The control's documented members keep their names in Qt's form: a
+// property Name is read by name() and put by setName() (BackColor:
+// backColor(), setBackColor()), a method Name is name(), an event Name is
+// the signal name() (EnterCell: enterCell()). Where the name itself changes:
+//
+//     documented          here
+//     Enabled             isGridEnabled(), setGridEnabled()
+//     Font                gridFont(), setGridFont()
+//     TextMatrix          textMatrix(row, col), setTextMatrix(row, col, text)
+//     ColPosition         setColPosition(index, position)  (RowPosition alike)
+//     ColWidth(i) ...     colWidth(index), setColWidth(index, value): an indexed
+//                         property takes its index first
+//     PutTextBox          putTextBox()
+//     VanishCtrls         vanishCtrls(visible)  (ControlsAppear: controlsAppear)
+//     IsEnableEdit        isEnableEdit(col)  (IsEnableRow: isEnableRow)
+//     GetControl          getControl(col)  (GetFormat, GetColMaxLength alike)
+//     ColorEnum           colorEnum(color)
+//     Click, DblClick     click(), dblClick()
+//     CmdButtonClick      cmdButtonClick()  (UpClick, DownClick: upClick, downClick)
+//     Scroll              scrolled()
+//     RowColChange        rowColChange()  (SelChange: selChange)
+//     PropertyChanged     propertyChanged(name)
+//     InitProperties      initProperties()  (ReadProperties, WriteProperties:
+//                         readProperties(bag), writeProperties(bag))
+//
+// Values, not references: gridFont() returns a copy of the grid's font, so
+// changing the copy changes nothing; give it back with setGridFont(), which
+// sends the change notice. cellPicture() and mouseIcon() are copies alike.
+//
+// Where the control departs from its documented behaviour on purpose:
+// - Right at the end of the text, and Enter, reach the last column too.
+// - Placing the editor (putTextBox(), a Row or Col put, a click, a key)
+//   scrolls its cell into view first.
+// - A scroll that takes the editor's cell out of view hides the editor, its
+//   text written (Update_Immediately) or dropped (Update_Verify), and the
+//   current cell stays; the editor comes back when a scroll brings the cell
+//   into view again. Keys typed meanwhile go to the grid (keyDown,
+//   keyPress), never into a cell. A scroll that keeps the cell in view moves
+//   the current cell one row and column toward where the editor stood.
+// - The column settings and row flags follow every change of the grid's
+//   column and row counts, AddItem, RemoveItem and a format string included.
+// - A double-click raises click() once, then dblClick().
+// - A value or index the grid refuses raises GridEntryError; in Qt Designer
+//   it is dropped with a warning instead.
+//
+// Building a host. With CMake: find_package(Moravel) and link
+// Moravel::moravel. With pkg-config: `pkg-config --cflags --libs moravel`
+// gives the header's folder and -lmoravel with its folder; compile with
+// -fPIC, which Qt's headers ask for, and tell the program where the library
+// lies at run time, either by linking with
+// -Wl,-rpath,$(pkg-config --variable=libdir moravel) or by naming that
+// folder in LD_LIBRARY_PATH. An example host installs with the library under
+// share/moravel/examples.
 #pragma once
 
 #include "moravel_global.h"
