@@ -9,7 +9,7 @@
 //   nursing records ...... Get_VitalSigns, Get_NursesNotes, Get_PatientProfile,
 //                          Get_ConfinementHistory, Get_ORRooms, Reset_ORScheduleEntry,
 //                          Show_PostDiet (all built)
-//   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry,
+//   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry (built),
 //                          Show_AdministeredMeds
 //   charges .............. Show_ChargeEntry (built), Show_CashAssessment
 //   discharge ............ Show_DischargeMenu, Show_DischargeOrder
@@ -22,6 +22,9 @@
 #include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/common/subsystemhooks.h"
 #include "kestrova/common/workstation.h"
+#include "kestrova/pharmacy/frmcsrentry.h"
+#include "kestrova/pharmacy/frmpharmacyrequest.h"
+#include "kestrova/pharmacy/frmphentry.h"
 #include "platform/forms/dialogs.h"
 #include "nursesnotespage.h"
 #include "orschedulepage.h"
@@ -77,9 +80,23 @@ void frmFinal::Show_PostDiet()
 
 // ---- pharmacy and supplies
 
-void frmFinal::Show_PharmacyRequestMenu() { notAvailable("The pharmacy request menu"); }
-void frmFinal::Show_PharmacyEntry() { notAvailable("The pharmacy request entry"); }
-void frmFinal::Show_SupplyEntry() { notAvailable("The central supply request entry"); }
+void frmFinal::Show_PharmacyRequestMenu()
+{
+    frmPharmacyRequest menu(m_ws, *this, this);
+    Dialogs::current().showModal(menu);
+}
+
+void frmFinal::Show_PharmacyEntry()
+{
+    frmPHEntry entry(m_ws, *this, this);
+    Dialogs::current().showModal(entry);
+}
+
+void frmFinal::Show_SupplyEntry()
+{
+    frmCSREntry entry(m_ws, *this, this);
+    Dialogs::current().showModal(entry);
+}
 void frmFinal::Show_AdministeredMeds() { notAvailable("The entry for medicines administered"); }
 
 // ---- charges

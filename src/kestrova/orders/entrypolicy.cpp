@@ -271,13 +271,16 @@ EntryPolicy frmCSREntry()
     p.columns[6].width = [](const ColumnWidths &w) { return 4 * w.column(4) - 200; };
     p.exemptAfterFirstCode.reset();
     p.pricing.unitPrice = 7;
+    p.rowNumbers.renumberedByEveryDelete = true;
     p.keyErrorText = QStringLiteral("Error While Selecting Supply  ");
     return p;
 }
 
 EntryPolicy frmPHEntry()
 {
-    return pharmacyFamily();
+    EntryPolicy p = pharmacyFamily();
+    p.rowNumbers.renumberedByEveryDelete = true;
+    return p;
 }
 
 EntryPolicy frmTranscription()

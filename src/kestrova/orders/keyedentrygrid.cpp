@@ -322,6 +322,8 @@ void KeyedEntryGrid::Delete_Click()
     if (dataRows() == 1) {
         m_editor->setText(QString());
         blankRow(1);
+        if (m_policy.rowNumbers.renumberedByEveryDelete)
+            Renumber_Rows();
     } else {
         m_grid->removeItem(row);
         setEditorText(cell(currentRow(), currentColumn()));
