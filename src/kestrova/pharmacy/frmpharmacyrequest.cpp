@@ -10,6 +10,7 @@
 #include "platform/forms/twips.h"
 #include "platform/values/texts.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,12 @@ frmPharmacyRequest::frmPharmacyRequest(Workstation &ws, OrderHost &chart, QWidge
     lblPharmacy->setPalette(yellow);
     lblPharmacy->setAttribute(Qt::WA_TranslucentBackground);
     forms::placeTwips(lblPharmacy, 60, 60, 2595, 315);
+    // A face a little wider than the one the band was drawn for gives up
+    // the least size needed for the whole heading to show.
+    QFont heading = lblPharmacy->font();
+    while (QFontMetrics(heading).horizontalAdvance(lblPharmacy->text()) > lblPharmacy->width() && heading.pointSizeF() > 8)
+        heading.setPointSizeF(heading.pointSizeF() - 0.25);
+    lblPharmacy->setFont(heading);
 
     const struct
     {

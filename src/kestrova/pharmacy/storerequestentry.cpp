@@ -37,6 +37,8 @@ StoreRequestEntry::StoreRequestEntry(Workstation &ws, OrderHost &chart, StoreDep
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(caption);
     setFixedSize(forms::twipsToPixels(8235), forms::twipsToPixels(5280));
+    // The grid's captions and cells, in the face its column widths were drawn for.
+    setFont(arial(8.25));
 
     policy.hooks.codeLookups[1] = [this](KeyedEntryGrid &grid, int row) { return Lookup_Code(grid, row); };
     policy.hooks.allUppers = [this](int code) { return m_ws.KeyPressHelper().AllUppers(code); };

@@ -25,6 +25,16 @@ const QString kMessage = QStringLiteral("Message");
 
 QString notAvailable(const char *screen) { return QString::fromLatin1(screen) + QStringLiteral(" is not available yet."); }
 
+// A window the chart opens modally, closed with its own button.
+void expectClosedWith(ScriptedDialogs &dialogs, const char *window, const char *button)
+{
+    dialogs.expectModal(QString::fromLatin1(window), [button](QWidget &w) {
+        QPushButton *close = w.findChild<QPushButton *>(QString::fromLatin1(button));
+        ASSERT_NE(close, nullptr);
+        close->click();
+    });
+}
+
 TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
 {
     const struct
@@ -34,8 +44,8 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
         const char *refusal; // shown without the rights
         const char *screen;  // reached with them
     } cases[] = {
-        {1, "|1", "Sorry you don't have access right to Request Medicines!", "The pharmacy request menu"},
-        {2, "|1", "Sorry you don't have access right to Request Central Supplies!", "The central supply request entry"},
+        {1, "|1", "Sorry you don't have access right to Request Medicines!", nullptr},
+        {2, "|1", "Sorry you don't have access right to Request Central Supplies!", nullptr},
         {3, "|6", "Sorry you don't have access right to Post New Diet!", nullptr},
         {4, "|4", "Sorry you don't have access right to Discharge and Transfer Room of Patient!",
          "The discharge and room transfer"},
@@ -61,6 +71,10 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
                 dialogs.expectMessage(notAvailable(c.screen), kMessage, Icon::Information);
             else if (c.index == 3)
                 dialogs.expectModal<frmPostDiet>([](frmPostDiet &diet) { diet.Command1[1]->click(); });
+            else if (c.index == 1)
+                expectClosedWith(dialogs, "frmPharmacyRequest", "cmdRequest(2)");
+            else if (c.index == 2)
+                expectClosedWith(dialogs, "frmCSREntry", "cmdMedOption(1)");
             else if (c.index != 5) // the charge entry opens; the assessment refuses an admission not on cash basis
                 dialogs.expectMessageStartingWith(QStringLiteral("The patient's account has not been placed"), kMessage,
                                                   Icon::Exclamation);
@@ -95,7 +109,7 @@ TEST(ActionPanel, PharmacyTellsOfThePatientsOwnMedicinesAndStillOpensTheMenu)
     frmFinal &chart = f.openInPatient();
     dialogs.expectMessage(QStringLiteral("Records indicate that this Patient is under patients medicine."), kMessage,
                           Icon::Information);
-    dialogs.expectMessage(notAvailable("The pharmacy request menu"), kMessage, Icon::Information);
+    expectClosedWith(dialogs, "frmPharmacyRequest", "cmdRequest(2)");
     chart.cmdNextPatient[1]->click();
     dialogs.verifyAllShown();
 }
@@ -119,8 +133,8 @@ TEST(ActionPanel, CentralSupplyAndTheKeysApplyTheGuardOfTheirDepartment)
     ChartFixture f;
     f.setRights(QStringLiteral("|1"));
     frmFinal &chart = f.openInPatient();
-    dialogs.expectMessage(notAvailable("The pharmacy request entry"), kMessage, Icon::Information);
-    dialogs.expectMessage(notAvailable("The central supply request entry"), kMessage, Icon::Information);
+    expectClosedWith(dialogs, "frmPHEntry", "cmdMedOption(1)");
+    expectClosedWith(dialogs, "frmCSREntry", "cmdMedOption(1)");
     chart.Open_PharmacyRequest();
     chart.Open_SupplyRequest();
     dialogs.verifyAllShown();

@@ -6,8 +6,13 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/values/datetimes.h"
+#include "components/druglisting.h"
+#include "kestrova/orders/keyscript.h"
 #include "support/forms/controls.h"
 
+#include <gtest/gtest.h>
+
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -220,4 +225,54 @@ QString processedTodayMessage(const QDateTime &processed)
 {
     return QStringLiteral("This Request has been PROCCESSED TODAY AT ") + Value(processed).toString()
            + QStringLiteral("! Do you wish to REPEAT it ?");
+}
+
+Message shown(const QString &text, const QString &title, Dialogs::Icon icon, Dialogs::Answer answer)
+{
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.icon = icon;
+    m.answer = answer;
+    return m;
+}
+
+void expectList(ScriptedDialogs &dialogs, const QString &letters, const QStringList &listed, const QString &pick)
+{
+    dialogs.expectModal<DrugListing>([=](DrugListing &list) {
+        EXPECT_EQ(list.txtSearch->text(), letters);
+        EXPECT_EQ(list.listedCodes(), listed);
+        if (pick.isEmpty())
+            list.cmdCancel->click();
+        else
+            EXPECT_TRUE(list.pick(pick));
+    });
+}
+
+void runEntryKeys(PharmacyDesk::Listing listing, const std::function<StoreRequestEntry &(PharmacyDesk &)> &open,
+                  std::initializer_list<KeyCase> cases)
+{
+    PharmacyDesk desk(listing);
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        desk.db().execute(QStringLiteral("DELETE FROM STATION.tbNurseLogBook"));
+        if (c.before)
+            c.before(desk);
+        StoreRequestEntry &w = open(desk);
+        for (const Message &m : c.messages)
+            desk.dialogs.expect(m);
+        typeKeys(QString::fromUtf8(c.keys));
+        desk.dialogs.verifyAllShown();
+        EXPECT_EQ(rowCells(w, 1), c.row1);
+        if (!c.row2.isNull()) {
+            EXPECT_EQ(rowCells(w, 2), c.row2);
+        }
+        EXPECT_EQ(w.mshflexEntry->row(), c.editorRow);
+        EXPECT_EQ(w.mshflexEntry->col(), c.editorColumn);
+        EXPECT_EQ(w.txtEntry->text(), QString::fromUtf8(c.editorText));
+        EXPECT_EQ(rowNumbers(w), c.numbers);
+        if (c.prompt) {
+            EXPECT_EQ(w.lblMessage->text(), QString::fromUtf8(c.prompt));
+        }
+    }
 }

@@ -24,6 +24,8 @@
 #include "support/forms/scripteddialogs.h"
 
 #include <QDateTime>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 struct DeskChart : OrderHost
@@ -82,6 +84,37 @@ private:
     std::unique_ptr<frmCSREntry> m_supply;
     std::unique_ptr<frmPharmacyRequest> m_menu;
 };
+
+using Message = ScriptedDialogs::ExpectedMessage;
+
+// A message a test expects (no title: the program's).
+Message shown(const QString &text, const QString &title = {}, Dialogs::Icon icon = Dialogs::Icon::None,
+              Dialogs::Answer answer = Dialogs::Answer::Ok);
+
+// The medicine or supply list for the letters typed: checks the letters and
+// what it lists, then picks a code (none for an empty one).
+void expectList(ScriptedDialogs &dialogs, const QString &letters, const QStringList &listed, const QString &pick);
+
+// One case of keys typed into an entry window: what the desk holds before,
+// the keys, the messages they bring, and then row 1 (and row 2 unless
+// Null), where the editor stands and what it shows, the row numbers and the
+// prompt (unless Null).
+struct KeyCase
+{
+    const char *what;
+    std::function<void(PharmacyDesk &)> before;
+    const char *keys;
+    QList<Message> messages;
+    QString row1, row2;
+    int editorRow, editorColumn;
+    const char *editorText;
+    QStringList numbers;
+    const char *prompt;
+};
+
+// Each case on a window opened afresh, on one desk with an empty log book.
+void runEntryKeys(PharmacyDesk::Listing listing, const std::function<StoreRequestEntry &(PharmacyDesk &)> &open,
+                  std::initializer_list<KeyCase> cases);
 
 // Cells 1 to the last of an entry row, joined with "|".
 QString rowCells(const StoreRequestEntry &window, int row);

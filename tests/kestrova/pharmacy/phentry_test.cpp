@@ -25,37 +25,12 @@ namespace {
 
 using Icon = Dialogs::Icon;
 using Answer = Dialogs::Answer;
-using Message = ScriptedDialogs::ExpectedMessage;
 using Listing = PharmacyDesk::Listing;
 
 const char *const kCodePrompt = "Type Item Code or first 4 letters of Item Name then Press <Enter>....";
 const char *const kQuantityPrompt = "Type Quantity to request then Press <Enter>....";
 const char *const kRemarksPrompt = "Type Addition Remarks and then Press <Enter>....";
 const QString kEmptyRow = QStringLiteral("|||||||");
-
-Message shown(const QString &text, const QString &title = {}, Icon icon = Icon::None, Answer answer = Answer::Ok)
-{
-    Message m;
-    m.text = text;
-    m.title = title;
-    m.icon = icon;
-    m.answer = answer;
-    return m;
-}
-
-// The medicine list for the letters typed: checks the letters and what it
-// lists, then picks a code (none for an empty one).
-void expectList(ScriptedDialogs &dialogs, const QString &letters, const QStringList &listed, const QString &pick)
-{
-    dialogs.expectModal<DrugListing>([=](DrugListing &list) {
-        EXPECT_EQ(list.txtSearch->text(), letters);
-        EXPECT_EQ(list.listedCodes(), listed);
-        if (pick.isEmpty())
-            list.cmdCancel->click();
-        else
-            EXPECT_TRUE(list.pick(pick));
-    });
-}
 
 TEST(PharmacyEntry, OpensWithOneRowAndTheEditorOnItsCode)
 {
@@ -94,45 +69,9 @@ TEST(PharmacyEntry, OpensWithOneRowAndTheEditorOnItsCode)
     testui::saveScreenshot(w, QStringLiteral("pharmacy_entry_empty"));
 }
 
-// One case: what the desk holds before, the keys, the messages they bring,
-// and then row 1 (and row 2), where the editor stands and what it shows.
-struct KeyCase
-{
-    const char *what;
-    std::function<void(PharmacyDesk &)> before;
-    const char *keys;
-    QList<Message> messages;
-    QString row1, row2;
-    int editorRow, editorColumn;
-    const char *editorText;
-    QStringList numbers;
-    const char *prompt;
-};
-
 void runKeyCases(Listing listing, std::initializer_list<KeyCase> cases)
 {
-    for (const KeyCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        PharmacyDesk desk(listing);
-        if (c.before)
-            c.before(desk);
-        frmPHEntry &w = desk.openPharmacy();
-        for (const Message &m : c.messages)
-            desk.dialogs.expect(m);
-        typeKeys(QString::fromUtf8(c.keys));
-        desk.dialogs.verifyAllShown();
-        EXPECT_EQ(rowCells(w, 1), c.row1);
-        if (!c.row2.isNull()) {
-            EXPECT_EQ(rowCells(w, 2), c.row2);
-        }
-        EXPECT_EQ(w.mshflexEntry->row(), c.editorRow);
-        EXPECT_EQ(w.mshflexEntry->col(), c.editorColumn);
-        EXPECT_EQ(w.txtEntry->text(), QString::fromUtf8(c.editorText));
-        EXPECT_EQ(rowNumbers(w), c.numbers);
-        if (c.prompt) {
-            EXPECT_EQ(w.lblMessage->text(), QString::fromUtf8(c.prompt));
-        }
-    }
+    runEntryKeys(listing, [](PharmacyDesk &d) -> StoreRequestEntry & { return d.openPharmacy(); }, cases);
 }
 
 const QString kParacetamol = QStringLiteral("10011|PARACETAMOL 500MG TAB|PRN|1|4.5|PRN/REPLACEMENT|0|4.5");
@@ -299,9 +238,9 @@ TEST(PharmacyEntry, RowsGoWithF3AndTheDeleteButton)
         {"Delete on the only row blanks it", QStringLiteral("{End}own tablets{Enter}"), deleteButton, {question},
          {kEmptyRow}, {"1"}},
     };
+    PharmacyDesk desk;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        PharmacyDesk desk;
         frmPHEntry &w = desk.openPharmacy();
         for (const Message &m : c.messages)
             desk.dialogs.expect(m);
@@ -354,6 +293,7 @@ TEST(PharmacyEntry, SaveSendsEachCompleteRowWithItsTwentyThreeValues)
     // generic row left open.
     typeKeys(QStringLiteral("10011{Enter}{Backspace}3{Enter}{Backspace}{Backspace}{Backspace}X{Enter}"
                             "5001{Enter}2{Enter}{Enter}5011{Enter}"));
+    testui::saveScreenshot(w, QStringLiteral("pharmacy_entry_rows"));
     desk.expectSignIn(QStringLiteral("2002"));
     desk.expectDoctor();
     w.cmdMedOption[frmPHEntry::kSave]->click();
