@@ -1,6 +1,9 @@
 #include "nurselogbook.h"
 
+#include "orderhost.h"
 #include "ordergrid.h"
+
+#include "kestrova/common/workstation.h"
 
 #include "platform/data/connection.h"
 #include "platform/values/datetimes.h"
@@ -25,6 +28,20 @@ NurseLogBookLine shared(const LogBookRequest &request)
 }
 
 } // namespace
+
+LogBookRequest logBookRequestOf(const Workstation &ws, const ChartPatient &chart)
+{
+    LogBookRequest request;
+    request.hospitalNumber = chart.hospitalNumber;
+    request.admissionNumber = chart.admissionNumber;
+    request.patientType = ws.SelectedPatient.PatientType;
+    request.requestDate = ws.ServerNow;
+    request.doctorCode = ws.RequestingDoctorCode;
+    request.doctorName = ws.RequestingDoctorName;
+    request.userId = ws.ValidatedUserID;
+    request.station = ws.UnitIdentity.UnitCode;
+    return request;
+}
 
 ValueList NurseLogBookLine::arguments() const
 {

@@ -30,6 +30,8 @@
 #include <QString>
 
 class Connection;
+class Workstation;
+struct ChartPatient;
 struct OrderLine;
 
 struct LogBookRequest
@@ -43,6 +45,11 @@ struct LogBookRequest
     QString userId;          // who signed the save
     QString station;         // the unit's code
 };
+
+// What every line of a save shares, as the workstation holds it after the
+// save's sign-in, requesting doctor and server time: the chart's patient,
+// the patient type, the time, the doctor, the signer and the unit.
+LogBookRequest logBookRequestOf(const Workstation &ws, const ChartPatient &chart);
 
 // The cells of a completed pharmacy or central-supply entry row, as the
 // entry grid holds them (1 Code, 2 Item Description, 3 Dosage, 4 Quantity,

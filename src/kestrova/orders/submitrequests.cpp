@@ -136,15 +136,7 @@ bool SendRequestsPage::sendOrder(const ChartPatient &chart, bool *hadLaboratory)
         db.execute(QStringLiteral("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?"), {Value(signer)});
         db.execute(QStringLiteral("DELETE FROM STATION..tbNurse_DepartmentCharging WHERE UserID = ?"), {Value(signer)});
 
-        LogBookRequest request;
-        request.hospitalNumber = chart.hospitalNumber;
-        request.admissionNumber = chart.admissionNumber;
-        request.patientType = ws.SelectedPatient.PatientType;
-        request.requestDate = ws.ServerNow;
-        request.doctorCode = ws.RequestingDoctorCode;
-        request.doctorName = ws.RequestingDoctorName;
-        request.userId = signer;
-        request.station = ws.UnitIdentity.UnitCode;
+        const LogBookRequest request = logBookRequestOf(ws, chart);
         const QString now = values::formatDateTime(ws.ServerNow, values::DateForm::DateTimeAmPm);
         QSet<QString> departments;
         for (const OrderLine &line : lines) {

@@ -33,23 +33,10 @@ Commit frmCSREntry::Lookup_Code(KeyedEntryGrid &grid, int row)
         if (code.isEmpty())
             return Commit::Refused;
     }
-    prjBastel::DrugFile &item = m_ws.DrugLookup().Drug;
-    if (!item.SearchDrug(code, kLocation)) {
-        // No row keeps a code central supply does not know.
-        Dialogs::current().message(QStringLiteral("Code Not Exists!"));
-        dropCode(row);
+    const std::optional<FoundItem> item = takeFound(row, m_ws.DrugLookup().Drug.SearchDrug(code, kLocation));
+    if (!item)
         return Commit::Refused;
-    }
-    if (item.Status) {
-        Dialogs::current().message(QStringLiteral("Record is inactive...please reenter..."), QStringLiteral("Message"),
-                                   Dialogs::Icon::Exclamation);
-        dropCode(row);
-        return Commit::Refused;
-    }
-    const QString itemCode = item.DrugCode;
-    const QString name = item.DrugName;
-    const QString price = values::decimalText(item.Invent.SellingPriceIn);
-    grid.setEditorText(itemCode);
+    const QString &itemCode = item->code;
     if (grid.Check_Code(itemCode)) {
         Dialogs::current().message(QStringLiteral("Can't Request the Same Supply!"));
         dropCode(row);
@@ -60,8 +47,8 @@ Commit frmCSREntry::Lookup_Code(KeyedEntryGrid &grid, int row)
         return Commit::Refused;
     }
     grid.setCell(row, 1, itemCode);
-    grid.setCell(row, 2, name);
-    grid.setCell(row, 5, price);
-    grid.setCell(row, 7, price);
+    grid.setCell(row, 2, item->name);
+    grid.setCell(row, 5, item->price);
+    grid.setCell(row, 7, item->price);
     return Commit::Accepted;
 }

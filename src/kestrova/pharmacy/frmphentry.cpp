@@ -7,12 +7,6 @@
 #include "platform/values/numbers.h"
 #include "platform/values/texts.h"
 
-namespace {
-
-const QString kTitle = QStringLiteral("Message");
-
-} // namespace
-
 frmPHEntry::frmPHEntry(Workstation &ws, OrderHost &chart, QWidget *parent)
     : StoreRequestEntry(ws, chart, StoreDepartment::Pharmacy, EntryPolicies::frmPHEntry(),
                         QStringLiteral("Pharmacy Request Entry"), {60, 4335, 4620, 5880, 7080, 1095},
@@ -57,22 +51,10 @@ Commit frmPHEntry::Lookup_Code(KeyedEntryGrid &grid, int row)
         return Commit::Accepted;
     }
 
-    if (!drug.SearchDrug(code)) {
-        // No row keeps a code the catalogue does not know.
-        Dialogs::current().message(QStringLiteral("Code Not Exists!"));
-        dropCode(row);
+    const std::optional<FoundItem> item = takeFound(row, drug.SearchDrug(code));
+    if (!item)
         return Commit::Refused;
-    }
-    if (drug.Status) {
-        Dialogs::current().message(QStringLiteral("Record is inactive...please reenter..."), kTitle,
-                                   Dialogs::Icon::Exclamation);
-        dropCode(row);
-        return Commit::Refused;
-    }
-    const QString drugCode = drug.DrugCode;
-    const QString name = drug.DrugName;
-    const QString price = values::decimalText(drug.Invent.SellingPriceIn);
-    grid.setEditorText(drugCode);
+    const QString &drugCode = item->code;
     if (grid.Check_Code(drugCode)) {
         Dialogs::current().message(QStringLiteral("Can't Request the Same Medicine!"));
         grid.setEditorText(QString());
@@ -83,9 +65,9 @@ Commit frmPHEntry::Lookup_Code(KeyedEntryGrid &grid, int row)
         return Commit::Refused;
     }
     grid.setCell(row, 1, drugCode);
-    grid.setCell(row, 2, name);
-    grid.setCell(row, 5, price);
-    grid.setCell(row, 8, price);
+    grid.setCell(row, 2, item->name);
+    grid.setCell(row, 5, item->price);
+    grid.setCell(row, 8, item->price);
     grid.setCell(row, 7, QStringLiteral("0"));
     grid.setCell(row, 3, QStringLiteral("PRN"));
     grid.setCell(row, 4, QStringLiteral("1"));

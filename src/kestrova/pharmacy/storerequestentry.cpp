@@ -9,6 +9,7 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
+#include "platform/values/numbers.h"
 #include "platform/values/texts.h"
 
 #include <QLabel>
@@ -86,6 +87,26 @@ void StoreRequestEntry::cmdMedOption_Click(int index)
     }
 }
 
+std::optional<StoreRequestEntry::FoundItem> StoreRequestEntry::takeFound(int row, bool found)
+{
+    const prjBastel::DrugFile &item = m_ws.DrugLookup().Drug;
+    if (!found) {
+        // No row keeps a code the catalogue does not know.
+        Dialogs::current().message(QStringLiteral("Code Not Exists!"));
+        dropCode(row);
+        return std::nullopt;
+    }
+    if (item.Status) {
+        Dialogs::current().message(QStringLiteral("Record is inactive...please reenter..."), QStringLiteral("Message"),
+                                   Dialogs::Icon::Exclamation);
+        dropCode(row);
+        return std::nullopt;
+    }
+    FoundItem taken{item.DrugCode, item.DrugName, values::decimalText(item.Invent.SellingPriceIn)};
+    entry->setEditorText(taken.code);
+    return taken;
+}
+
 bool StoreRequestEntry::isPendingOrRepeated(const QString &code)
 {
     const QString department = m_department == StoreDepartment::Pharmacy ? QStringLiteral("PH") : QStringLiteral("CS");
@@ -131,18 +152,9 @@ void StoreRequestEntry::Save()
 void StoreRequestEntry::writeRequests()
 {
     Connection &db = m_ws.connection();
-    const ChartPatient patient = m_chart.chartPatient();
     Transaction tx(db);
     m_ws.Get_ServerDate();
-    LogBookRequest request;
-    request.hospitalNumber = patient.hospitalNumber;
-    request.admissionNumber = patient.admissionNumber;
-    request.patientType = m_ws.SelectedPatient.PatientType;
-    request.requestDate = m_ws.ServerNow;
-    request.doctorCode = m_ws.RequestingDoctorCode;
-    request.doctorName = m_ws.RequestingDoctorName;
-    request.userId = m_ws.ValidatedUserID;
-    request.station = m_ws.UnitIdentity.UnitCode;
+    const LogBookRequest request = logBookRequestOf(m_ws, m_chart.chartPatient());
     for (int row : entry->completeRows()) {
         StoreEntryCells cells;
         cells.code = entry->cell(row, 1);

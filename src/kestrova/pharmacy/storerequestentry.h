@@ -21,6 +21,8 @@
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 
+#include <optional>
+
 class FlexGrid;
 class OrderHost;
 class QLabel;
@@ -71,6 +73,14 @@ protected:
     // Between the sign-in and the transaction.
     virtual void afterSignIn() {}
 
+    // The item of the drug lookup's last search, with its price as the row
+    // shows it, put into the editor; an unknown or inactive one is refused
+    // (nullopt), and nothing of it stays in the editor or the code cell.
+    struct FoundItem
+    {
+        QString code, name, price;
+    };
+    std::optional<FoundItem> takeFound(int row, bool found);
     // The item is pending for the admission, or was processed today and is
     // not to be repeated: each check has said so.
     bool isPendingOrRepeated(const QString &code);
