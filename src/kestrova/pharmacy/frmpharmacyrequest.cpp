@@ -90,6 +90,12 @@ frmPharmacyRequest::frmPharmacyRequest(Workstation &ws, OrderHost &chart, QWidge
     cmdRequest[kTranscription]->setVisible(false);
     cmdRequest[kTranscription]->setEnabled(false);
     cmdRequest.connect(&QPushButton::clicked, [this](int index, bool) { cmdRequest_Click(index); });
+
+    // It stands where it was drawn, from the top left of the window it
+    // belongs to, rather than centred on it.
+    const QWidget *owner = parent ? parent->window() : nullptr;
+    const QPoint origin = owner ? owner->frameGeometry().topLeft() : screen()->availableGeometry().topLeft();
+    move(origin + forms::twipsRect(7065, 2160, 0, 0).topLeft());
 }
 
 void frmPharmacyRequest::cmdRequest_Click(int index)
@@ -151,13 +157,4 @@ frmPharmacyRequest::AccountState frmPharmacyRequest::readAccount()
     state.closed = registration.BillingDate.isValid();
     state.pharmacyCharges = true;
     return state;
-}
-
-void frmPharmacyRequest::showEvent(QShowEvent *event)
-{
-    // Where the menu was drawn, from the top left of the window it belongs to.
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QPoint origin = owner ? owner->frameGeometry().topLeft() : screen()->availableGeometry().topLeft();
-    move(origin + forms::twipsRect(7065, 2160, 0, 0).topLeft());
-    Form::showEvent(event);
 }

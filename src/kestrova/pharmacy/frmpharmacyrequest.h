@@ -34,9 +34,6 @@ public:
 
     void cmdRequest_Click(int index);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void Open_ChargeRequestEntry();
     // The chart's patient's record read again: whether the account is

@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -168,10 +167,4 @@ void StoreRequestEntry::writeRequests()
         Append_NurseLogBook(db, NurseLogBookLine::forStoreEntry(request, m_department, cells));
     }
     tx.commit();
-}
-
-void StoreRequestEntry::showEvent(QShowEvent *event)
-{
-    move(screen()->availableGeometry().center() - rect().center());
-    Form::showEvent(event);
 }

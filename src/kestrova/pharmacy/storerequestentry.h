@@ -88,8 +88,6 @@ protected:
     void dropCode(int row);
     QString admissionNumber() const;
 
-    void showEvent(QShowEvent *event) override;
-
     Workstation &m_ws;
     OrderHost &m_chart;
 

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,6 +126,41 @@ TEST(PharmacyMenu, AnOutPatientsVisitIsReadForItsAccount)
                       {Value(PharmacyDesk::now())});
     desk.dialogs.expectMessage(kClosed, {}, Icon::Exclamation);
     testui::click(charges);
+    desk.dialogs.verifyAllShown();
+}
+
+} // namespace
+
+namespace {
+
+// Esc leaves each window by its Cancel or Exit, and Enter on a focused
+// button presses it, as in every dialog of the workstation.
+TEST(PharmacyWindows, EscLeavesByCancelOrExitAndEnterPressesTheFocusedButton)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QWidget &(PharmacyDesk &)> open;
+    } windows[] = {
+        {"pharmacy entry", [](PharmacyDesk &d) -> QWidget & { return d.openPharmacy(); }},
+        {"supply entry", [](PharmacyDesk &d) -> QWidget & { return d.openSupply(); }},
+        {"the menu", [](PharmacyDesk &d) -> QWidget & { return d.openMenu(); }},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.what);
+        PharmacyDesk desk;
+        QWidget &window = w.open(desk);
+        testui::pressInFocus(Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(desk.logBookRows(QStringLiteral("PH")) + desk.logBookRows(QStringLiteral("CS")), 0);
+    }
+
+    PharmacyDesk desk;
+    frmPHEntry &entry = desk.openPharmacy();
+    entry.cmdMedOption[frmPHEntry::kDelete]->setFocus();
+    desk.dialogs.expectMessage(QStringLiteral("Row cannot be deleted because there are no entries yet."),
+                               QStringLiteral("MESSAGE"), Icon::Information);
+    testui::pressInFocus(Qt::Key_Return);
     desk.dialogs.verifyAllShown();
 }
 

@@ -2,7 +2,7 @@
 
 #include "kestrova/common/frmrequestingdoctor.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
-#include "kestrova/common/modencryption.h"
+#include "accesscode/modencryption.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/values/datetimes.h"
