@@ -7,7 +7,7 @@ namespace hospitaldb {
 void demo_12_revenue_codes(DemoBuilder &b)
 {
     const char *const codes[][3] = {
-        {"ZTK", "LUMERIC UNIT SERVICES", "ZTK"}, {"CS", "CENTRAL SUPPLY ROOM", "CSR"}, {"PH", "PHARMACY", "PHA"},
+        {"ZTK", "LUMERIC UNIT SERVICES", nullptr}, {"CS", "CENTRAL SUPPLY ROOM", "CSR"}, {"PH", "PHARMACY", "PHA"},
         {"LB", "LABORATORY", nullptr},            {"XR", "X-RAY", nullptr},             {"US", "ULTRASOUND", nullptr},
         {"CT", "CT-SCAN", nullptr},               {"HS", "HEART STATION", nullptr},     {"MD", "DOCTOR'S FEE", nullptr},
         {"PT", "PHYSICAL THERAPY", nullptr},      {"NU", "NUCLEAR MEDICINE", nullptr},  {"AU", "AUDIOMETRY", nullptr},

@@ -1,0 +1,125 @@
+// Post Charges on the demo data, as a nurse meets it: one of today's
+// in-patients is charged one of the unit's services and a supply of central
+// supply, the staff nurse signs, the slip opens in a viewer, the lines are
+// on the patient's account and in the posted-charges list, and a supervisor
+// cancels the supply.
+#include "kestrova/charges/frmcharge.h"
+#include "kestrova/common/frmsupervisoraccesscode.h"
+#include "kestrova/common/frmtransaction_uservalidation.h"
+#include "kestrova/common/installationsettings.h"
+#include "kestrova/common/reportconnection.h"
+#include "kestrova/common/reportservice.h"
+#include "kestrova/common/testworkstation.h"
+#include "kestrova/orders/keyscript.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/textbox.h"
+#include "support/forms/controls.h"
+#include "support/forms/scripteddialogs.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void signIn(ScriptedDialogs &dialogs, const char *user)
+{
+    dialogs.expectModal<frmTransaction_UserValidation>([user](frmTransaction_UserValidation &w) {
+        testui::showActive(w);
+        w.txtUserID->setFocus();
+        testui::type(*w.txtUserID, QString::fromLatin1(user));
+        testui::press(*w.txtUserID, Qt::Key_Return);
+        testui::type(*w.txtAccessCode, QStringLiteral("demo"));
+        testui::press(*w.txtAccessCode, Qt::Key_Return);
+    });
+}
+
+TEST(ChargesOnTheDemo, ANurseChargesAServiceAndASupplyAndASupervisorCancelsOne)
+{
+    ScriptedDialogs dialogs;
+    InstallationSettings settings;
+    TestWorkstation t(TestDatabase::Contents::Demo, QStringLiteral("2004"));
+    Workstation &ws = t.ws();
+    settings.applyTo(ws);
+    QMdiArea area;
+    area.resize(1200, 860);
+    area.show();
+    ws.setReports(std::make_unique<ReportService>(ws.CurrentReport,
+                                                  reportServiceSetup(ws, &area, QStringLiteral(KESTROVA_REPORTS_DIR))));
+    const Recordset stay = t.db().execute(QStringLiteral(
+        "SELECT p.IDNum, p.HospNum, p.RoomID, p.AttendingDr1 FROM PATIENT_DATA.tbPatient p"
+        "  JOIN PATIENT_DATA.tbPatient2 n ON n.IDNum = p.IDNum"
+        " WHERE p.DischDate IS NULL AND p.BillingDate IS NULL AND n.OkeyZTK <> 0 ORDER BY p.IDNum LIMIT 1"));
+    ASSERT_FALSE(stay.isEmpty());
+    const QString idNum = stay.value(0, 0).toString();
+    const QString supply = t.database()
+                               .scalar(QStringLiteral("SELECT s.ItemID FROM INVENTORY.tbInvStock s JOIN INVENTORY.tbInvMaster m"
+                                                      " ON m.ItemID = s.ItemID WHERE s.LocationID = '21' AND m.Status = 'A'"
+                                                      " ORDER BY s.ItemID LIMIT 1"))
+                               .toString();
+    ws.SelectedPatient.PatientType = QStringLiteral("I");
+    ws.ChartPatientExtras.AttendingDoctorCode = stay.value(0, 3).toString(); // as the chart's load sets it
+    ws.PatientSearch().ValidateAdmission(idNum);
+    QStringList departments;
+    const Recordset codes = t.db().call(QStringLiteral("STATION..sp_ZTK_ChargingCodes"));
+    for (int r = 0; r < codes.recordCount(); ++r)
+        departments << codes.value(r, 0).toString() + QStringLiteral(" - ") + codes.value(r, 1).toString().trimmed();
+
+    frmCharge &w = ws.forms().get<frmCharge>(ws);
+    w.Fill_FromChart(QStringLiteral("POST CHARGES"), departments, QStringLiteral("ZTK"),
+                     {{"txtId", idNum}, {"txtPno", stay.value(0, 1).toString()}, {"txtRoom", stay.value(0, 2).toString()}});
+    w.resize(1200, 860);
+    testui::showActive(w);
+    w.txtEntry->setFocus();
+    typeKeys(QStringLiteral("ZTK{Enter}ZTK-NEB{Enter}{Enter}CS{Enter}") + supply + QStringLiteral("{Enter}2{Enter}"));
+    EXPECT_EQ(w.mshflexEntry->textMatrix(1, 3), QStringLiteral("NEBULIZATION"));
+    EXPECT_FALSE(w.mshflexEntry->textMatrix(1, 5).isEmpty()) << "priced by the room's class";
+    EXPECT_EQ(w.mshflexEntry->textMatrix(2, 7), QStringLiteral("21"));
+    signIn(dialogs, "2004");
+    dialogs.expectModal(QStringLiteral("frmRequestingDoctor"), [](QWidget &d) {
+        testui::click(testui::control<QPushButton>(&d, QStringLiteral("cmdOption")));
+    });
+    testui::click(*w.Command1[frmCharge::kSave]);
+    dialogs.verifyAllShown();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList().last()->windowTitle(), QStringLiteral("Print ChargeSlip"));
+    const QString slip = t.database()
+                             .scalar(QStringLiteral("SELECT ChargeSlip FROM BILLING.tbBillCharge WHERE IDNum = ? AND ItemID = ?"
+                                                    " ORDER BY ChargeID DESC LIMIT 1"),
+                                     {Value(idNum), Value(supply)})
+                             .toString();
+    EXPECT_TRUE(slip.startsWith(u'Z') && slip.endsWith(u'T'));
+
+    testui::showActive(w);
+    testui::click(*w.Command1[frmCharge::kList]);
+    FlexGrid &list = *w.mshflexList;
+    int row = 1;
+    while (row < list.rows() && !(list.textMatrix(row, 2) == supply && list.textMatrix(row, 6) == slip))
+        ++row;
+    ASSERT_LT(row, list.rows()) << "the supply is listed";
+    EXPECT_EQ(list.textMatrix(row, 4), QStringLiteral("2"));
+    testui::clickCell(list, row, 2);
+    dialogs.expectMessage(QStringLiteral("Are you sure you want to Cancel this Charge?"), QString(), Dialogs::Icon::Question,
+                          Dialogs::Answer::Yes);
+    dialogs.expectModal<frmSupervisorAccessCode>([](frmSupervisorAccessCode &s) {
+        testui::showActive(s);
+        s.txtRemarks->setPlainText(QStringLiteral("not used"));
+        s.txtUserID->setFocus();
+        testui::type(*s.txtUserID, QStringLiteral("2002"));
+        testui::press(*s.txtUserID, Qt::Key_Return);
+        testui::type(*s.txtAccessCode, QStringLiteral("demo"));
+        testui::press(*s.txtAccessCode, Qt::Key_Return);
+    });
+    testui::click(*w.cmdOption[frmCharge::kCancel]);
+    dialogs.verifyAllShown();
+    EXPECT_EQ(list.textMatrix(row, 5), QStringLiteral("0")) << "the supply is cancelled";
+    testui::saveScreenshot(w, QStringLiteral("charges_demo"));
+    ws.forms().unloadAll();
+    for (QMdiSubWindow *sub : area.subWindowList())
+        delete sub;
+    ws.setReports(nullptr);
+}
+
+} // namespace
