@@ -2,7 +2,8 @@
 // on a stand-in holding 100,000 released results (a handful still waiting),
 // with the query plan; and the workstation's start-up from the login to the
 // moment the patient list would show, against opening the nine databases
-// bare, with the resident memory after start-up.
+// bare, with the resident memory after start-up; and the share of a core the
+// started program takes while it waits for the nurse.
 #include "components/logindialog.h"
 #include "hospitaldb/hospitaldb.h"
 #include "kestrova/shell/frmsplash.h"
@@ -13,12 +14,17 @@
 #include "support/db/testdatabase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QToolButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
 
 namespace {
@@ -216,6 +222,134 @@ void BareOpenDatabases(benchmark::State &state)
     }
 }
 BENCHMARK(BareOpenDatabases)->Unit(benchmark::kMillisecond);
+
+
+double cpuSeconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// One step of the blinking results button in the started program, shown
+// maximised, painted: what each of its 20 steps a second costs.
+void BlinkStep(benchmark::State &state)
+{
+    Demo d;
+    BenchDialogs dialogs;
+    Dialogs *previous = Dialogs::install(&dialogs);
+    {
+        Workstation ws;
+        ws.componentFactory().setCurrentUserSettingsFile(d.settings);
+        mdiDRMenu window(ws, {QStringLiteral(KESTROVA_PROGRAM_DIR), d.dir.filePath(QStringLiteral("kestrova.lock"))});
+        if (!window.Form_Load()) {
+            state.SkipWithError("the start-up failed");
+        } else {
+            window.showMaximized();
+            window.Timer1_Timer();
+            window.tmrComm_Timer();
+            window.tmrButton->stop();
+            runEventLoop(300);
+            for (auto _ : state) {
+                window.tmrButton_Timer();
+                QCoreApplication::processEvents();
+            }
+        }
+        window.close();
+    }
+    Dialogs::install(previous);
+}
+BENCHMARK(BlinkStep)->Unit(benchmark::kMicrosecond);
+
+// The started program left to itself, shown and on its own event loop, as a
+// nurse leaves it between patients: the share of one core the whole process
+// takes over a few seconds while verified results wait (the results button
+// changing colour 20 times a second) and while none wait (the clock panel
+// and the polls alone).
+void Idle(benchmark::State &state)
+{
+    const bool waiting = state.range(0) != 0;
+    Demo d; // its own files: without waiting results they are marked printed
+    if (!waiting)
+        d.database.db().execute(QStringLiteral("UPDATE STATION.tbCommMasterFile SET PrintedDate = GETDATE()"));
+    BenchDialogs dialogs;
+    Dialogs *previous = Dialogs::install(&dialogs);
+    {
+        Workstation ws;
+        ws.componentFactory().setCurrentUserSettingsFile(d.settings);
+        mdiDRMenu window(ws, {QStringLiteral(KESTROVA_PROGRAM_DIR), d.dir.filePath(QStringLiteral("kestrova.lock"))});
+        if (!window.Form_Load()) {
+            state.SkipWithError("the start-up failed");
+        } else {
+            window.showMaximized();
+            window.Timer1_Timer(); // the first tick: the patient list, the polls, the blinking
+            window.tmrComm_Timer();
+            if (window.isResultsButtonShown() != waiting)
+                state.SkipWithError("the results button is not as the case needs");
+            runEventLoop(500); // the first paints
+            for (auto _ : state) {
+                const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID), main = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+                QElapsedTimer wall;
+                wall.start();
+                runEventLoop(3000);
+                const double seconds = double(wall.nsecsElapsed()) / 1e9;
+                state.SetIterationTime(seconds);
+                state.counters["core_percent"] = 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu) / seconds;
+                state.counters["main_thread_percent"] = 100.0 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main) / seconds;
+            }
+        }
+        window.close();
+    }
+    Dialogs::install(previous);
+}
+
+BENCHMARK(Idle)->ArgName("results_waiting")->Arg(1)->Arg(0)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor of the same blinking: a bare window, shown maximised, whose one
+// small child changes its colour 20 times a second by its palette; and, for
+// comparison, the same child given a new style sheet at every step, as the
+// results button once was.
+void IdleBareBlink(benchmark::State &state)
+{
+    const bool styleSheet = state.range(0) != 0;
+    QWidget window;
+    auto *button = new QToolButton(&window);
+    button->setGeometry(300, 2, 45, 39);
+    button->setAutoFillBackground(true);
+    window.showMaximized();
+    QTimer blink;
+    int step = 0;
+    QObject::connect(&blink, &QTimer::timeout, button, [button, styleSheet, &step] {
+        const QColor color = mdiDRMenu::blinkColor(step);
+        if (styleSheet) {
+            button->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: 1px solid #404000; }").arg(color.name()));
+        } else {
+            QPalette p = button->palette();
+            p.setColor(QPalette::Button, color);
+            button->setPalette(p);
+        }
+        step = step == 11 ? 0 : step + 1;
+    });
+    blink.start(mdiDRMenu::kBlinkMs);
+    runEventLoop(500);
+    for (auto _ : state) {
+        const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        QElapsedTimer wall;
+        wall.start();
+        runEventLoop(3000);
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["core_percent"] = 100.0 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu) / seconds;
+    }
+}
+BENCHMARK(IdleBareBlink)->ArgName("style_sheet")->Arg(0)->Arg(1)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

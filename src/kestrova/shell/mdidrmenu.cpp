@@ -18,6 +18,7 @@
 #include "platform/agent/agenterror.h"
 #include "platform/data/connection.h"
 #include "platform/data/databaseerror.h"
+#include "platform/forms/colorbutton.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/statusbar.h"
@@ -246,13 +247,14 @@ void mdiDRMenu::buildToolbar()
     dropDown(button(QStringLiteral("Exit App."), QStringLiteral("Exit"), "exit"),
              {{"Exit Application", "Exit"}});
 
-    cmdCommunication = new QToolButton(Toolbar1);
+    cmdCommunication = new ColorButton(Toolbar1);
     cmdCommunication->setObjectName(QStringLiteral("cmdCommunication"));
     cmdCommunication->setToolTip(
         QStringLiteral("There are available verified result(s) for printing! Click to view the results...."));
     cmdCommunication->setIcon(desktopart::toolbarIcon(QStringLiteral("results")));
     cmdCommunication->setIconSize(QSize(desktopart::kToolbarIconSize, desktopart::kToolbarIconSize));
     cmdCommunication->setFixedSize(forms::twipsToPixels(675), forms::twipsToPixels(585));
+    cmdCommunication->setBorderColor(QColor(0x40, 0x40, 0x00));
     setBlinkColor(forms::bgrColor(0x00004040));
     // Right of the three buttons, which are wider here than the 3180 twips
     // they were drawn to fill.
@@ -440,14 +442,9 @@ QColor mdiDRMenu::blinkColor(int step)
     return forms::bgrColor(colours[qBound(0, i, 5)]);
 }
 
-void mdiDRMenu::setBlinkColor(const QColor &color)
-{
-    m_commColor = color;
-    cmdCommunication->setStyleSheet(QStringLiteral("QToolButton#cmdCommunication { background-color: %1; border: 1px solid #404000; }")
-                                        .arg(color.name()));
-}
+void mdiDRMenu::setBlinkColor(const QColor &color) { cmdCommunication->setBackColor(color); }
 
-QColor mdiDRMenu::cmdCommunicationBackColor() const { return m_commColor; }
+QColor mdiDRMenu::cmdCommunicationBackColor() const { return cmdCommunication->backColor(); }
 
 bool mdiDRMenu::isResultsButtonShown() const { return m_commAction->isVisible(); }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class Agent;
+class ColorButton;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -59,7 +60,7 @@ public:
     // ---- controls
     QTimer *Timer1 = nullptr, *tmrComm = nullptr, *tmrButton = nullptr, *tmrNotice = nullptr, *tmrMerlin = nullptr;
     QToolBar *Toolbar1 = nullptr;
-    QToolButton *cmdCommunication = nullptr;
+    ColorButton *cmdCommunication = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     StatusBar *StbEr = nullptr;
     Agent *Agent1 = nullptr;
@@ -142,7 +143,6 @@ private:
     StartupEnvironment m_environment;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<UnitReports> m_unitReports;
-    QColor m_commColor;
     QAction *m_commAction = nullptr; // shows and hides the results button on the toolbar
     int m_exitStatus = 0;
     bool m_unloaded = false;

@@ -15,6 +15,7 @@
 #include "components/logindialog.h"
 #include "platform/agent/agent.h"
 #include "platform/agent/agentcharacter.h"
+#include "platform/forms/colorbutton.h"
 #include "platform/forms/colors.h"
 #include "platform/forms/menus.h"
 #include "platform/forms/flexgrid.h"
@@ -389,17 +390,21 @@ TEST(MainWindow, TheResultsButtonCyclesTwelveColoursAndResumesWhereItStopped)
     ScriptedDialogs dialogs;
     Program p;
     mdiDRMenu &w = *p.window;
+    // The colour as the button shows it: inside its border, clear of the icon.
+    const auto shown = [&w] { return w.cmdCommunication->grab().toImage().pixelColor(2, 2); };
     EXPECT_EQ(w.BlinkStep, 0);
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i);
         w.tmrButton_Timer();
         EXPECT_EQ(w.cmdCommunicationBackColor(), forms::bgrColor(expected[i]));
+        EXPECT_EQ(shown(), forms::bgrColor(expected[i]));
     }
     EXPECT_EQ(w.BlinkStep, 2);
     w.tmrButton->stop();
     w.tmrButton->start();
     w.tmrButton_Timer();
-    EXPECT_EQ(w.cmdCommunicationBackColor(), forms::bgrColor(0x0000FFFF));
+    EXPECT_EQ(shown(), forms::bgrColor(0x0000FFFF));
+    EXPECT_EQ(w.cmdCommunication->grab().toImage().pixelColor(0, 0), QColor(0x40, 0x40, 0x00)) << "its border";
 }
 
 TEST(MainWindow, AfterTheResultsListClosesThePollRunsAtOnceAndGoesOn)
