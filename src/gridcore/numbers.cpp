@@ -1,5 +1,7 @@
 #include "numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -117,17 +119,20 @@ Decimal toDecimal(double value)
     if (value == 0.0 || !std::isfinite(value))
         return d;
     d.negative = value < 0;
+    // "d.dddddddddddddde+XX", as printf's %.14e writes it, without its cost.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf = "d.dddddddddddddde+XX"
-    QByteArray s(buf);
-    const qsizetype e = s.indexOf('e');
-    QByteArray mant = s.left(e);
-    mant.remove(1, 1);
-    const int exp = std::atoi(s.constData() + e + 1);
-    while (!mant.isEmpty() && mant.endsWith('0'))
-        mant.chop(1);
-    d.digits = mant;
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const char *e = std::find(buf, written.ptr, 'e');
+    char digits[16];
+    int n = 0;
+    for (const char *p = buf; p < e; ++p)
+        if (*p != '.')
+            digits[n++] = *p;
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    d.digits = QByteArray(digits, n);
+    int exp = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exp);
     d.point = exp + 1;
     return d;
 }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
@@ -60,6 +61,13 @@ bool lessThan(const Value &a, const Value &b)
 // most of a band's cost, so each field remembers the text of its last value.
 class FormatMemo
 {
+    static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
+    static qint64 dayNumber(const QDateTime &dt)
+    {
+        const qint64 ms = dt.toMSecsSinceEpoch();
+        return ms >= 0 ? ms / 86400000 : (ms - 86399999) / 86400000;
+    }
+
 public:
     QString formatted(const TemplatePart &part, const Value &value)
     {
@@ -70,8 +78,10 @@ public:
         const bool byDay = value.kind() == Value::Kind::DateTime
                            && (part.format == ValueFormat::Date || part.format == ValueFormat::ShortDate
                                || part.format == ValueFormat::LongDate);
-        const QDate day = byDay ? value.toDateTime().date() : QDate();
-        const bool same = e.valid && (byDay ? e.day == day : (!e.day.isValid() && e.value == value));
+        // The day as a count since the epoch: naive date-times are UTC, and
+        // asking a QDateTime for its date costs a calendar conversion.
+        const qint64 day = byDay ? dayNumber(value.toDateTime()) : kNoDay;
+        const bool same = e.valid && (byDay ? e.day == day : (e.day == kNoDay && e.value == value));
         if (!same) {
             e.text = formatValue(value, part.format);
             e.value = byDay ? Value() : value;
@@ -85,7 +95,7 @@ private:
     struct Entry
     {
         Value value;
-        QDate day; // valid: the entry is for a date format and this day
+        qint64 day = kNoDay; // the entry is for a date format and this day
         QString text;
         bool valid = false;
     };
@@ -433,10 +443,9 @@ private:
                 out.style = item.style;
                 out.pageRefs = item.text.usesPages();
                 if (item.grow) {
-                    const QStringList lines = wrapLines(out.text, item.style->font, item.rect.width());
-                    const double spacing = QFontMetricsF(item.style->font).lineSpacing();
-                    out.rect.setHeight(std::max(item.rect.height(), spacing * double(lines.size())));
-                    out.text = lines.join(u'\n');
+                    const Wrapped &wrapped = wrap(item, out.text);
+                    out.rect.setHeight(std::max(item.rect.height(), wrapped.height));
+                    out.text = wrapped.text;
                     out.preBroken = true;
                     height = std::max(height, out.rect.bottom());
                 }
@@ -466,6 +475,28 @@ private:
             items.push_back(std::move(out));
         }
         return height;
+    }
+
+    // A growing text broken into lines. Breaking is most of a band's cost
+    // where a column grows, and a column repeats its text down the rows
+    // (the same remark, the same diagnosis), so each item remembers the
+    // last text it broke.
+    struct Wrapped
+    {
+        QString source;
+        QString text; // the lines, joined by line feeds
+        double height = 0;
+    };
+    const Wrapped &wrap(const ReportItem &item, const QString &text)
+    {
+        Wrapped &w = m_wrapped[&item];
+        if (w.source != text || w.height == 0) {
+            const QStringList lines = wrapLines(text, item.style->font, item.rect.width());
+            w.source = text;
+            w.text = lines.join(u'\n');
+            w.height = QFontMetricsF(item.style->font).lineSpacing() * double(lines.size());
+        }
+        return w;
     }
 
     static ReportChartData chartOf(const ReportChartSpec &spec, const BandContext &ctx)
@@ -552,6 +583,7 @@ private:
     int m_mainRow = 0;
     int m_lastMainRow = 0;
     std::vector<ReportPageItem> m_bandItems; // kept to reuse its memory
+    std::unordered_map<const ReportItem *, Wrapped> m_wrapped;
 };
 
 } // namespace

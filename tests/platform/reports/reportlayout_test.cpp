@@ -230,6 +230,41 @@ TEST(ReportLayout, GrowsABandToHoldLongTextAndMovesTheNextRowDown)
     EXPECT_DOUBLE_EQ(only(doc, 0, QStringLiteral("short"))->rect.height(), 240);
 }
 
+// A column repeats its text down the rows, and a text that comes again is
+// broken once: each row still gets its own text's lines and height.
+TEST(ReportLayout, EachRowGrowsByItsOwnTextWhenTextsRepeatAndChange)
+{
+    auto report = reportFromText(R"({ "format": 1, "data": { "statement": "-" },
+      "bands": { "detail": { "height": 300, "items": [
+        { "type": "text", "x": 0, "width": 1500, "height": 240, "text": "{Name}" },
+        { "type": "text", "x": 1600, "width": 2000, "height": 240, "text": "{Note}", "grow": true } ] } } })");
+    const QString seen = QStringLiteral("Patient was seen by the attending physician and advised to continue the "
+                                        "present medication, with vital signs taken every four hours.");
+    const QString again = seen + QStringLiteral(" Seen again in the evening, resting comfortably, no complaints at all.");
+    const QList<ValueList> rows = {{"Ana", seen}, {"Ben", seen}, {"Cora", "short"}, {"Dan", again}, {"Eve", seen},
+                                   {"Fe", "short"}, {"Gil", "end"}};
+    const ReportDocument doc = layOut(*report, makeRows({"Name", "Note"}, rows));
+    QList<qsizetype> lineCounts;
+    for (int r = 0; r + 1 < int(rows.size()); ++r) {
+        SCOPED_TRACE(r);
+        const ReportPageItem *name = only(doc, 0, rows[r][0].toString());
+        const ReportPageItem *next = only(doc, 0, rows[r + 1][0].toString());
+        ASSERT_TRUE(name && next);
+        const ReportPageItem *note = nullptr;
+        for (const ReportPageItem &item : doc.pages[0])
+            if (item.preBroken && qFuzzyCompare(item.rect.top(), name->rect.top()))
+                note = &item;
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text.split(u'\n').join(u' '), rows[r][1].toString());
+        EXPECT_DOUBLE_EQ(next->rect.top() - name->rect.top(), std::max(300.0, note->rect.height()));
+        lineCounts.append(note->text.count(u'\n') + 1);
+    }
+    EXPECT_EQ(lineCounts[0], lineCounts[1]);
+    EXPECT_EQ(lineCounts[0], lineCounts[4]);
+    EXPECT_GT(lineCounts[3], lineCounts[0]) << "the longer note has more lines";
+    EXPECT_EQ(lineCounts[2], 1);
+}
+
 TEST(ReportLayout, CarriesATextLongerThanAPageOverTheNextPagesWithoutLosingALine)
 {
     auto report = reportFromText(R"({ "format": 1, "page": { "size": [4320, 5760] },
