@@ -1,6 +1,8 @@
-// Typing cells through GridEntry's editor against writing the same cells
-// straight into the grid: what the editor's keys, filters, events and
-// placement cost per cell.
+// Typing cells through GridEntry's editor against two floors in the same
+// run: the same key events into a bare QLineEdit in the same window (what
+// any typed entry costs Qt), and the same cells written straight into the
+// grid (what storing them costs). Typing less the bare box is what the
+// editor's keys, filters, events and placement add per cell.
 #include <moravel/gridentry.h>
 
 #include <QApplication>
@@ -53,6 +55,24 @@ void typedThroughTheEditor(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kCells);
 }
 
+void typedIntoABareLineEdit(benchmark::State &state)
+{
+    Window w;
+    auto *box = new QLineEdit(w.window.get());
+    box->setGeometry(0, 0, 100, 24);
+    box->show();
+    box->setFocus();
+    for (auto _ : state) {
+        for (int r = 1; r <= kCells; ++r) {
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("12.5"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        benchmark::DoNotOptimize(box->text());
+    }
+    state.SetItemsProcessed(state.iterations() * kCells);
+}
+
 void setDirectlyOnTheGrid(benchmark::State &state)
 {
     Window w;
@@ -71,4 +91,5 @@ void setDirectlyOnTheGrid(benchmark::State &state)
 } // namespace
 
 BENCHMARK(setDirectlyOnTheGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(typedIntoABareLineEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(typedThroughTheEditor)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,10 @@
 // (8 laboratory, 4 x-ray, 3 ultrasound, 2 CT-scan, 2 heart station, 1
 // rehabilitation), against the bare baseline in the same run: the same rows
 // written by plain prepared statements on a bare sqlite3 connection to the
-// same files, in one transaction. The save's side is its whole transaction
+// same files, opened the same way with the same journal and synchronous
+// settings (read from the layer's connection and printed beside the
+// figures), in one transaction. Both are reported in wall time, which holds
+// the waits for the disk, and in the process's CPU time. The save's side is its whole transaction
 // through the data layer: the clock and the settings read, the staging
 // cleared, the log book's procedure per line, the laboratory staging, the
 // numbers, the laboratory charge and the four department charges.
@@ -11,6 +14,7 @@
 #include "kestrova/common/testworkstation.h"
 
 #include "platform/values/datetimes.h"
+#include "support/bareconnection.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -51,6 +55,7 @@ struct Setting
     TestWorkstation t{TestDatabase::Contents::Empty};
     Host host;
     SendRequestsPage page{t.ws(), host};
+    std::unique_ptr<BareConnection> bare;
     sqlite3 *raw = nullptr;
 
     Setting()
@@ -70,15 +75,9 @@ struct Setting
         ws.RequestingDoctorName = QStringLiteral("SANTOS ,MARIA");
         ws.RemarksResult.TransplantCode = ws.RemarksResult.DialysisCode = QStringLiteral("0");
 
-        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
-        for (const QString &name : hospitaldb::databaseNames()) {
-            const QByteArray attach = "ATTACH DATABASE '" + SqliteConnection::fileOf(d.folder(), name).toUtf8() + "' AS "
-                                      + name.toUtf8();
-            sqlite3_exec(raw, attach.constData(), nullptr, nullptr, nullptr);
-        }
-        sqlite3_busy_timeout(raw, 5000);
+        bare = std::make_unique<BareConnection>(t.db());
+        raw = bare->handle();
     }
-    ~Setting() { sqlite3_close(raw); }
 
     void fillGrid()
     {
@@ -229,8 +228,9 @@ void BM_BareStatementsInOneTransaction(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["lines"] = kLineCount;
+    state.SetLabel(s.bare->settings().toStdString());
 }
-BENCHMARK(BM_BareStatementsInOneTransaction)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareStatementsInOneTransaction)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveTwentyLinesWithDirectCharging(benchmark::State &state)
 {
@@ -250,6 +250,6 @@ void BM_SaveTwentyLinesWithDirectCharging(benchmark::State &state)
     state.counters["lines"] = kLineCount;
     state.counters["charges"] = double(written);
 }
-BENCHMARK(BM_SaveTwentyLinesWithDirectCharging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTwentyLinesWithDirectCharging)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
