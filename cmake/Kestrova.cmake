@@ -18,11 +18,19 @@ function(kestrova_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
 endfunction()
 
+# Our libraries are shared unless one says otherwise, and a program is not
+# relinked when a shared library under it changes (it loads the library when
+# it starts): a change to one source file relinks its own library only, not
+# every test and benchmark above it. A library linked into the Moravel
+# package (which must stand alone) says STATIC.
+option(KESTROVA_SHARED_LIBRARIES "Build Kestrova's own libraries as shared libraries" ON)
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
 # kestrova_library(name [STATIC|SHARED|OBJECT] SOURCES ... LIBS ...)
 function(kestrova_library name)
   cmake_parse_arguments(ARG "STATIC;SHARED;OBJECT" "" "SOURCES;LIBS" ${ARGN})
   set(kind STATIC)
-  if(ARG_SHARED)
+  if(ARG_SHARED OR (KESTROVA_SHARED_LIBRARIES AND NOT ARG_STATIC AND NOT ARG_OBJECT))
     set(kind SHARED)
   elseif(ARG_OBJECT)
     set(kind OBJECT)

@@ -1,6 +1,7 @@
 #include "testdatabase.h"
 
-#include "hospitaldb/demo/demobuilder.h"
+#include "testtemplates.h"
+
 #include "platform/values/datetimes.h"
 
 #include <QDir>
@@ -9,30 +10,29 @@
 
 namespace {
 
-// One template folder per contents kind, made on first use and kept for the
-// life of the test program.
+// The template set of a contents kind: the one the build made, or, for a
+// test program started where it is missing, one made once for the life of
+// the program.
 const QString &templateFolder(TestDatabase::Contents contents)
 {
-    static QTemporaryDir empty, demo;
-    static bool emptyMade = false, demoMade = false;
-    QTemporaryDir &dir = contents == TestDatabase::Contents::Demo ? demo : empty;
-    bool &made = contents == TestDatabase::Contents::Demo ? demoMade : emptyMade;
-    if (!made) {
-        hospitaldb::create(dir.path());
-        if (contents == TestDatabase::Contents::Demo) {
-            auto c = hospitaldb::open(dir.path());
-            hospitaldb::fillDemo(*c, TestDatabase::demoNow());
-        }
-        made = true;
-    }
-    static QString paths[2];
-    paths[int(contents)] = dir.path();
-    return paths[int(contents)];
+    static QString folders[2];
+    QString &folder = folders[int(contents)];
+    if (!folder.isEmpty())
+        return folder;
+    const bool demo = contents == TestDatabase::Contents::Demo;
+#ifdef KESTROVA_TEST_TEMPLATES
+    const QString built = QStringLiteral(KESTROVA_TEST_TEMPLATES) + (demo ? QStringLiteral("/demo") : QStringLiteral("/empty"));
+    if (hospitaldb::exists(built))
+        return folder = built;
+#endif
+    static QTemporaryDir own[2];
+    testtemplates::build(demo ? testtemplates::Kind::Demo : testtemplates::Kind::Empty, own[int(contents)].path());
+    return folder = own[int(contents)].path();
 }
 
 } // namespace
 
-QDateTime TestDatabase::demoNow() { return values::makeDateTime(2026, 12, 31, 8, 0, 0); }
+QDateTime TestDatabase::demoNow() { return testtemplates::demoNow(); }
 
 TestDatabase::TestDatabase(Contents contents)
 {

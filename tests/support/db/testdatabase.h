@@ -1,7 +1,7 @@
 // A fresh set of the nine stand-in databases for one test, in a temporary
 // folder: the hospital's schema and procedures, empty or with the demo data,
-// plus the rows the test adds. Built once per test program and copied, so
-// a fresh one costs a few file copies.
+// plus the rows the test adds. The templates are made once by the build and
+// copied, so a fresh one costs a few file copies.
 #pragma once
 
 #include "hospitaldb/hospitaldb.h"
