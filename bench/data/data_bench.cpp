@@ -1,7 +1,7 @@
 // The data layer against bare sqlite3 on the same files with the same
 // settings: a one-row procedure call against the same statement prepared and
 // stepped bare, and a 5,000-row fetch into a record set against stepping the
-// statement and copying every text. Both sides look up the same keys in the
+// statement, reading each cell in its type and copying every text. Both sides look up the same keys in the
 // same order. Each side's iteration is a function of its own (bareLookup,
 // layerLookup, bareFetch, layerFetch) so bench/count-instructions can count
 // the instructions of one call of each under callgrind, which a loaded
@@ -97,12 +97,29 @@ BENCHMARK(ProcedureCall);
 
 [[gnu::noinline]] size_t bareFetch(sqlite3_stmt *stmt)
 {
+    // Each cell read in its own type, every text copied: the least a client
+    // of the rows does (a number asked for as text would be printed by SQLite).
     std::vector<QString> cells;
     cells.reserve(5000 * kListColumns);
+    double numbers = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < kListColumns; ++c)
-            cells.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c)));
+        for (int c = 0; c < kListColumns; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                numbers += sqlite3_column_double(stmt, c);
+                cells.emplace_back();
+                break;
+            case SQLITE_NULL:
+                cells.emplace_back();
+                break;
+            default:
+                cells.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
+                                                  sqlite3_column_bytes(stmt, c)));
+            }
+        }
     sqlite3_reset(stmt);
+    benchmark::DoNotOptimize(numbers);
     return cells.size() / kListColumns;
 }
 
