@@ -16,6 +16,12 @@ endfunction()
 
 function(kestrova_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
+  # The sanitizers' instrumentation makes the compiler guess at uninitialised
+  # values it cannot follow (std::optional of a Qt string); the sanitizers
+  # check the real reads at run time.
+  if(KESTROVA_SANITIZE)
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # Our libraries are shared unless one says otherwise, and a program is not

@@ -199,13 +199,3 @@ QStringList texts(const ValueList &values)
         out << (v.isNull() ? QStringLiteral("<null>") : v.toString());
     return out;
 }
-
-QString reportOutputFolder()
-{
-    QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("screenshots"));
-    folder += QStringLiteral("/reports");
-    QDir().mkpath(folder);
-    return folder;
-}

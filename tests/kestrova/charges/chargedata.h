@@ -59,4 +59,3 @@ public:
 
 // A value list as text, "<null>" for Null, for comparing argument lists.
 QStringList texts(const ValueList &values);
-QString reportOutputFolder();

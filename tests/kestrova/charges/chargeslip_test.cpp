@@ -8,6 +8,7 @@
 #include "platform/reports/reportdocument.h"
 #include "platform/reports/reportpainter.h"
 #include "platform/values/datetimes.h"
+#include "support/forms/controls.h"
 
 #include <QDir>
 #include <QPdfDocument>
@@ -69,7 +70,7 @@ TEST(ChargeSlip, PrintsTheLinesOfItsOwnSlipWithTheirTotal)
         EXPECT_TRUE(page.contains(QString::fromLatin1(shown))) << shown;
     EXPECT_FALSE(page.contains(QStringLiteral("ANOTHER SLIP'S LINE")));
 
-    const QString pdf = QDir(reportOutputFolder()).filePath(QStringLiteral("Charge_Slip_New.pdf"));
+    const QString pdf = QDir(testui::screenshotFolder(QStringLiteral("reports"))).filePath(QStringLiteral("Charge_Slip_New.pdf"));
     reports::writePdf(doc, pdf);
     QPdfDocument written;
     ASSERT_EQ(written.load(pdf), QPdfDocument::Error::None);

@@ -134,8 +134,7 @@ TEST_F(ChartReports, TheStatementOfAccountTakesSeventeenValuesAndItsTwoSubreport
         painter.scale(1.0 / 15, 1.0 / 15);
         reports::paintPage(painter, doc, 0);
     }
-    const QDir folder(qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR", QStringLiteral("screenshots")));
-    QDir().mkpath(folder.path());
+    const QDir folder(testui::screenshotFolder());
     EXPECT_TRUE(image.save(folder.filePath(QStringLiteral("chart-statement-of-account.png"))));
 }
 

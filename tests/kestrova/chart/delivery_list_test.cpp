@@ -9,6 +9,7 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "support/forms/controls.h"
+#include "support/forms/looks.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QDateEdit>
@@ -233,6 +234,7 @@ TEST(frmDelivery, LooksLikeADeliveryListEntry)
     entry.txtType[0]->setText(QStringLiteral("NORMAL SPONTANEOUS DELIVERY"));
     entry.txtRemarks->setPlainText(QStringLiteral("Live birth, baby girl, 3.1 kg"));
     testui::showActive(entry);
+    EXPECT_TRUE(testui::looksWhole(entry));
     testui::saveScreenshot(entry, QStringLiteral("frmDelivery"));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
 #include "support/forms/controls.h"
+#include "support/forms/looks.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QComboBox>
@@ -310,6 +311,7 @@ TEST(frmChart, LooksLikeARecordOfTheDelivery)
     record.cboCategory->setCurrentText(QStringLiteral("Major"));
     record.txtEntry[0]->setPlainText(QStringLiteral("G1P0 PU 40 WEEKS, CEPHALOPELVIC DISPROPORTION"));
     testui::showActive(record);
+    EXPECT_TRUE(testui::looksWhole(record));
     testui::saveScreenshot(record, QStringLiteral("frmChart"));
 }
 

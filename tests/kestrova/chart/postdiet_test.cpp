@@ -10,6 +10,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
+#include "support/forms/looks.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QCheckBox>
@@ -295,6 +296,7 @@ TEST(frmPostDiet, LooksLikeAPostingWindow)
     diet.txtNewDiet->setText(QStringLiteral("LOW SALT LOW FAT DIET"));
     diet.txtRemarks->setPlainText(QStringLiteral("Salt below 2 g"));
     testui::showActive(diet);
+    EXPECT_TRUE(testui::looksWhole(diet));
     testui::saveScreenshot(diet, QStringLiteral("frmPostDiet"));
 }
 

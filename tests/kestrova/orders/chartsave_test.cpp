@@ -119,11 +119,7 @@ TEST(ChartSave, ANurseTicksSavesSignsAndGetsTheLaboratoryRequestForm)
                                  QStringLiteral("COMPLETE BLOOD COUNT"), doctor})
         EXPECT_TRUE(texts.contains(shown, Qt::CaseInsensitive)) << shown.toStdString() << " in " << texts.toStdString();
     testui::saveScreenshot(main, QStringLiteral("chart-laboratory-request-form"));
-    QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("screenshots"));
-    QDir().mkpath(folder + QStringLiteral("/reports"));
-    reports::writePdf(*form, folder + QStringLiteral("/reports/LabRequestForm_demo.pdf"));
+    reports::writePdf(*form, testui::screenshotFolder(QStringLiteral("reports")) + QStringLiteral("/LabRequestForm_demo.pdf"));
 
     // The list of posted laboratory exams holds the save's slip first, and
     // the demo's earlier ones.

@@ -88,7 +88,7 @@ TEST(LabRequestForm, TheFormOfASaveTakesItsLinesAndTheEighteenValues)
                                   "STAT", "LAB EXAM CBC", "LAB EXAM GLU", "LAB EXAM K", "BLOOD", "510001", "ACC-77"})
             EXPECT_TRUE(texts.join(u'|').contains(QLatin1String(shown))) << shown << " in " << texts.join(u'|').toStdString();
         EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("CXPA"))) << "the form holds laboratory exams only";
-        const QString pdf = QDir(reportOutputFolder()).filePath(QStringLiteral("LabRequestForm_%1.pdf").arg(QLatin1String(c.what)));
+        const QString pdf = QDir(testui::screenshotFolder(QStringLiteral("reports"))).filePath(QStringLiteral("LabRequestForm_%1.pdf").arg(QLatin1String(c.what)));
         reports::writePdf(doc, pdf);
         EXPECT_TRUE(pdfText(pdf).value(0).contains(QStringLiteral("LAB EXAM GLU")));
     }
@@ -247,7 +247,7 @@ TEST(frmReprintLabForm, PrintsTheChosenSlipAgainWithItsFirstLinesPriority)
     const QString text = pdfText(f.printedPdf()).join(u'\n');
     for (const char *shown : {"RE-PRINT", "ROUTINE", "Z10007T", "LAB EXAM CBC", "LAB EXAM K", "SANTOS ,MARIA", "In-Patient"})
         EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
-    const QString copy = QDir(reportOutputFolder()).filePath(QStringLiteral("LabRequestForm_Reprint.pdf"));
+    const QString copy = QDir(testui::screenshotFolder(QStringLiteral("reports"))).filePath(QStringLiteral("LabRequestForm_Reprint.pdf"));
     QFile::remove(copy);
     QFile::copy(f.printedPdf(), copy);
 }

@@ -226,12 +226,3 @@ QStringList receivedValues(const Report &report)
     return out;
 }
 
-QString reportOutputFolder()
-{
-    QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("screenshots"));
-    folder += QStringLiteral("/reports");
-    QDir().mkpath(folder);
-    return folder;
-}

@@ -76,6 +76,3 @@ public:
 
 // Everything a report received in its parameter fields, as text; no value "<null>".
 QStringList receivedValues(const Report &report);
-
-// Where the tests leave the PDFs of the forms for a person to look at.
-QString reportOutputFolder();

@@ -14,6 +14,7 @@
 #include "platform/reports/reportpainter.h"
 #include "platform/reports/reportview.h"
 #include "platform/values/datetimes.h"
+#include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QApplication>
@@ -339,11 +340,7 @@ TEST(RadiologyPrintOnTheDemo, EachReleasedResultPrintsItsOwnReading)
         " WHERE p.DischDate IS NULL AND EXISTS (SELECT 1 FROM RADIOLOGY.tbXRResult r WHERE r.IDNum = p.IDNum)"
         "   AND EXISTS (SELECT 1 FROM RADIOLOGY.tbULResult r WHERE r.IDNum = p.IDNum) ORDER BY p.IDNum LIMIT 1"));
     ASSERT_FALSE(patient.isEof()) << "no demo in-patient with x-ray and ultrasound readings";
-    QString folder = qEnvironmentVariable("KESTROVA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        folder = QDir::current().filePath(QStringLiteral("screenshots"));
-    folder += QStringLiteral("/reports");
-    QDir().mkpath(folder);
+    const QString folder = testui::screenshotFolder(QStringLiteral("reports"));
 
     const struct
     {

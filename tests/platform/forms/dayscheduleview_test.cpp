@@ -177,7 +177,10 @@ TEST(DayScheduleView, ClicksFindTheAppointmentUnderThePointerAfterScrolling)
     EXPECT_EQ(selected[1][0].toInt(), early);
 }
 
-TEST(DayScheduleView, Screenshot)
+// The fonts a screen gives the view: the hour labels fit their column in
+// the large bold font, the rooms share the width, the overlapping pair of
+// Room 2 stands side by side, the clicked appointment is the selected one.
+TEST(DayScheduleView, TheScreensFontsFitAndTheDayReadsAsPainted)
 {
     Schedule s;
     s.view.model().setDaySettings(QTime(6, 0), 14 * 60, 30);
@@ -192,6 +195,21 @@ TEST(DayScheduleView, Screenshot)
     s.view.model().addAppointment({"", kDay, "Room 2", QTime(8, 30), 90, "Excision of mass", "URGENT"});
     testui::showActive(s.view);
     s.clickAt(s.view.appointmentRect(0).center());
-    const QString path = testui::saveScreenshot(s.view, "dayscheduleview");
-    EXPECT_FALSE(s.view.grab().isNull()) << path.toStdString();
+    EXPECT_EQ(s.view.selectedIndex(), 0);
+
+    const int timeColumn = s.view.slotRect(0, 0).left();
+    for (const char *hour : {"6:00 AM", "10:00 AM", "12:00 PM", "7:30 PM"})
+        EXPECT_LE(QFontMetrics(time).horizontalAdvance(QString::fromLatin1(hour)), timeColumn) << hour;
+    const QRect room1 = s.view.slotRect(0, 0), room2 = s.view.slotRect(1, 0);
+    EXPECT_EQ(room1.width(), room2.width());
+    EXPECT_GE(room2.right(), s.view.viewport()->width() - 2) << "the rooms fill the width";
+    EXPECT_GE(room1.height(), QFontMetrics(s.view.font()).height());
+    const QRect cholecystectomy = s.view.appointmentRect(0), herniorrhaphy = s.view.appointmentRect(1),
+                excision = s.view.appointmentRect(2);
+    EXPECT_TRUE(cholecystectomy.left() >= room1.left() && cholecystectomy.right() <= room1.right());
+    for (const QRect &r : {herniorrhaphy, excision})
+        EXPECT_TRUE(r.left() >= room2.left() && r.right() <= room2.right() + 1);
+    EXPECT_FALSE(herniorrhaphy.intersects(excision));
+    EXPECT_TRUE(s.view.viewport()->rect().contains(excision));
+    testui::saveScreenshot(s.view, "dayscheduleview");
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -88,6 +89,9 @@ TEST(ScriptedDialogs, MatchesAMessageByItsBeginningWhenAsked)
     ScriptedDialogs dialogs;
     dialogs.expectMessageStartingWith("Error While Saving Nurses Notes", "Message", Icon::Critical);
     Dialogs::current().message("Error While Saving Nurses Notes disk I/O error", "Message", Icon::Critical);
+    dialogs.verifyAllShown();
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].contains("Error While Saving Nurses Notes disk I/O error"));
 }
 
 TEST(ScriptedDialogs, RunsTheScriptOfAnExpectedModalWindow)
@@ -161,9 +165,11 @@ TEST(QtDialogs, AModalDisplayEndsWhenTheWindowIsDestroyed)
 {
     QtDialogs qt;
     auto *window = new QWidget;
+    const QPointer<QWidget> watched(window);
     QTimer::singleShot(1, window, [window] { window->deleteLater(); });
     qt.showModal(*window);
-    SUCCEED();
+    EXPECT_TRUE(watched.isNull()) << "the display ended once the window was gone";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 namespace {
