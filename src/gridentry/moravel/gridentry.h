@@ -122,12 +122,16 @@ class MORAVEL_EXPORT GridEntry : public QWidget
     Q_OBJECT
 
 public:
+    // Every enumeration of the control has int beneath it: a host's number
+    // outside one reaches its setter, which refuses it, instead of being a
+    // value the type cannot hold.
+
     // What stands at the editor's right.
-    enum WhatControl { No_Control = 0, Button_Control = 1, UpDown_Control = 2 };
+    enum WhatControl : int { No_Control = 0, Button_Control = 1, UpDown_Control = 2 };
     Q_ENUM(WhatControl)
 
     // How typed keys are filtered.
-    enum WhatFormat {
+    enum WhatFormat : int {
         Alpha_Numeric_Format = 0,
         Alpha_Numeric_AllCaps_Format = 1,
         Currency_Format = 2,
@@ -136,7 +140,7 @@ public:
     Q_ENUM(WhatFormat)
 
     // When the editor's text reaches the cell.
-    enum enumUpdate { Update_Immediately = 0, Update_Verify = 1 };
+    enum enumUpdate : int { Update_Immediately = 0, Update_Verify = 1 };
     Q_ENUM(enumUpdate)
 
     // The system colours, as colour values.
@@ -170,33 +174,33 @@ public:
     Q_ENUM(enumColors)
 
     // The inner grid's own settings.
-    enum BorderStyle { BorderNone = 0, BorderSingle = 1 };
+    enum BorderStyle : int { BorderNone = 0, BorderSingle = 1 };
     Q_ENUM(BorderStyle)
-    enum AllowUserResizing { ResizeNone = 0, ResizeColumns = 1, ResizeRows = 2, ResizeBoth = 3 };
+    enum AllowUserResizing : int { ResizeNone = 0, ResizeColumns = 1, ResizeRows = 2, ResizeBoth = 3 };
     Q_ENUM(AllowUserResizing)
-    enum Appearance { Flat = 0, ThreeD = 1 };
+    enum Appearance : int { Flat = 0, ThreeD = 1 };
     Q_ENUM(Appearance)
-    enum FocusRect { FocusNone = 0, FocusLight = 1, FocusHeavy = 2 };
+    enum FocusRect : int { FocusNone = 0, FocusLight = 1, FocusHeavy = 2 };
     Q_ENUM(FocusRect)
-    enum GridLines { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3 };
+    enum GridLines : int { GridNone = 0, GridFlat = 1, GridInset = 2, GridRaised = 3 };
     Q_ENUM(GridLines)
-    enum MergeCells { MergeNever = 0, MergeFree = 1, MergeRestrictRows = 2, MergeRestrictColumns = 3, MergeRestrictAll = 4 };
+    enum MergeCells : int { MergeNever = 0, MergeFree = 1, MergeRestrictRows = 2, MergeRestrictColumns = 3, MergeRestrictAll = 4 };
     Q_ENUM(MergeCells)
-    enum MousePointer {
+    enum MousePointer : int {
         PointerDefault = 0, PointerArrow = 1, PointerCross = 2, PointerIBeam = 3, PointerIcon = 4,
         PointerSize = 5, PointerSizeNESW = 6, PointerSizeNS = 7, PointerSizeNWSE = 8, PointerSizeEW = 9,
         PointerUpArrow = 10, PointerHourglass = 11, PointerNoDrop = 12, PointerArrowHourglass = 13,
         PointerArrowQuestion = 14, PointerSizeAll = 15, PointerCustom = 99
     };
     Q_ENUM(MousePointer)
-    enum ScrollBars { ScrollNone = 0, ScrollHorizontal = 1, ScrollVertical = 2, ScrollBoth = 3 };
+    enum ScrollBars : int { ScrollNone = 0, ScrollHorizontal = 1, ScrollVertical = 2, ScrollBoth = 3 };
     Q_ENUM(ScrollBars)
-    enum SelectionMode { SelectionFree = 0, SelectionByRow = 1, SelectionByColumn = 2 };
+    enum SelectionMode : int { SelectionFree = 0, SelectionByRow = 1, SelectionByColumn = 2 };
     Q_ENUM(SelectionMode)
-    enum TextStyle { TextFlat = 0, TextRaised = 1, TextInset = 2, TextRaisedLight = 3, TextInsetLight = 4 };
+    enum TextStyle : int { TextFlat = 0, TextRaised = 1, TextInset = 2, TextRaisedLight = 3, TextInsetLight = 4 };
     Q_ENUM(TextStyle)
     // Cell alignment of ColAlignment and FixedAlignment.
-    enum Alignment {
+    enum Alignment : int {
         AlignLeftTop = 0, AlignLeftCenter = 1, AlignLeftBottom = 2,
         AlignCenterTop = 3, AlignCenterCenter = 4, AlignCenterBottom = 5,
         AlignRightTop = 6, AlignRightCenter = 7, AlignRightBottom = 8,

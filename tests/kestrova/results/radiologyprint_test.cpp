@@ -201,7 +201,7 @@ TEST_F(RadiologyPrint, NullColumnsOfTheResultGoAsEmptyText)
     result("tbULResult", "710050", Value(), Value(), Value(), Value());
     EXPECT_EQ(Print_RadiologyResult(t.ws(), request(RadiologyKind::Ultrasound, "710050")), RadiologyPrintResult::Printed);
     ASSERT_EQ(prints().size(), 1);
-    const ValueList &v = prints().first();
+    const ValueList v = prints().first();
     for (int i : {11, 15, 16, 21})
         EXPECT_EQ(v[i], Value("")) << "value " << i + 1;
     // Without a radiologist on file the form names the reader as the list did.
