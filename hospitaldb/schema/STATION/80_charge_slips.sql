@@ -38,3 +38,19 @@ CREATE TABLE STATION.tbZTKFeeMarkUp (
     Description TEXT,
     Percent     REAL NOT NULL
 );
+
+-- What an assessment slip prints, laid out from the assessment's lines by
+-- STATION..sp_ZTK_PrintAssessment and kept under the assessment's number,
+-- so that each save or reprint prints only its own.
+CREATE TABLE STATION.tbZTKAssessPrint (
+    PrintID     INTEGER PRIMARY KEY,
+    AssessNum   TEXT NOT NULL COLLATE NOCASE,
+    AssessDate  DATETIME,
+    RevenueID   TEXT COLLATE NOCASE,
+    ItemID      TEXT COLLATE NOCASE,
+    Description TEXT,
+    Quantity    REAL,
+    Amount      REAL,
+    UserID      TEXT
+);
+CREATE INDEX STATION.ixZTKAssessPrintNumber ON tbZTKAssessPrint (AssessNum);

@@ -37,18 +37,22 @@ QString slipNumberText(qint64 counter)
     return QStringLiteral("Z") + trimBlanks(QString::number(counter)) + QStringLiteral("T");
 }
 
-QString Take_ChargeSlipNumber(Connection &connection)
+QString Take_SlipNumber(Connection &connection, PrintStaging staging)
 {
+    const bool assessment = staging == PrintStaging::Assessment;
     const Recordset taken = connection.execute(
         QStringLiteral("UPDATE STATION..tbZTKChargeSlip SET ChargeSlip = ChargeSlip + 1"
                        " WHERE rowid = (SELECT MIN(rowid) FROM STATION..tbZTKChargeSlip)"
                        " RETURNING ChargeSlip - 1 AS Taken"));
     if (taken.isEof())
-        throw DatabaseError(QStringLiteral("The charge slip counter (STATION..tbZTKChargeSlip) has no row, so no charge "
-                                           "slip number can be given."));
+        throw DatabaseError(QStringLiteral("The charge slip counter (STATION..tbZTKChargeSlip) has no row, so no %1 "
+                                           "number can be given.")
+                                .arg(assessment ? QStringLiteral("assessment") : QStringLiteral("charge slip")));
     const QString slip = slipNumberText(taken.field(u"Taken").toInteger());
     // Left by a slip that once had this number, before the counter was set back.
-    connection.execute(QStringLiteral("DELETE FROM STATION..tbZTKChargePrint WHERE ChargeSlip = ?"), {Value(slip)});
+    connection.execute(assessment ? QStringLiteral("DELETE FROM STATION..tbZTKAssessPrint WHERE AssessNum = ?")
+                                  : QStringLiteral("DELETE FROM STATION..tbZTKChargePrint WHERE ChargeSlip = ?"),
+                       {Value(slip)});
     return slip;
 }
 

@@ -115,11 +115,22 @@ namespace charges {
 // "Z<n>T": the counter value between the letters.
 QString slipNumberText(qint64 counter);
 
-// Takes the next number of STATION..tbZTKChargeSlip and leaves the one
-// after it, in one statement, and clears any staging rows left under that
-// number. Raises DatabaseError when the counter has no row, so no line is
-// ever posted without a number. Run it inside the save's transaction.
-QString Take_ChargeSlipNumber(Connection &connection);
+// The print staging table whose rows a number's slip is printed from.
+enum class PrintStaging {
+    ChargeSlip, // STATION..tbZTKChargePrint
+    Assessment, // STATION..tbZTKAssessPrint
+};
+
+// Takes the next number of STATION..tbZTKChargeSlip, the one counter of the
+// unit's charge slips and assessments, and leaves the one after it, in one
+// statement; clears any rows of the staging table left under that number.
+// Raises DatabaseError when the counter has no row, so nothing is ever
+// posted or assessed without a number. Run it inside the save's transaction.
+QString Take_SlipNumber(Connection &connection, PrintStaging staging);
+inline QString Take_ChargeSlipNumber(Connection &connection)
+{
+    return Take_SlipNumber(connection, PrintStaging::ChargeSlip);
+}
 
 // The 26 stock-card values of a posted stock line, by position.
 prjBastel::StockCardArguments stockCardOfCharge(const ChargePosting &post, const ChargeLine &line,

@@ -51,12 +51,34 @@ TEST(ChargeSlipNumbers, TheUnitsDirectChargingTakesFromTheSameCounter)
     EXPECT_EQ(charges::Take_ChargeSlipNumber(f.db()), QStringLiteral("Z10051T"));
 }
 
+TEST(ChargeSlipNumbers, AssessmentsNumberFromTheSameCounterAndClearOnlyTheirOwnStagedRows)
+{
+    ScriptedDialogs dialogs;
+    ChargeData f(dialogs);
+    // Rows a slip left under the numbers the counter gives next, as after
+    // the counter was set back, and a charge slip's row under the same one.
+    for (const char *number : {"Z10050T", "Z10051T"})
+        f.database().insert(QStringLiteral("STATION.tbZTKAssessPrint"),
+                            {{"AssessNum", Value(number)}, {"ItemID", Value("CBC")}, {"Amount", Value(350.0)}});
+    f.db().call(QStringLiteral("STATION..sp_ZTK_SaveChargePrint"),
+                {Value("PH-0101"), Value("18"), Value("4"), Value("PH"), Value("PARACETAMOL 500MG TAB"), Value("Z10050T")});
+
+    EXPECT_EQ(charges::Take_SlipNumber(f.db(), charges::PrintStaging::Assessment), QStringLiteral("Z10050T"));
+    EXPECT_EQ(f.database().scalar(QStringLiteral("SELECT GROUP_CONCAT(AssessNum) FROM STATION.tbZTKAssessPrint")),
+              Value("Z10051T"));
+    EXPECT_EQ(f.database().scalar(QStringLiteral("SELECT COUNT(*) FROM STATION.tbZTKChargePrint")), Value(1))
+        << "a charge slip's staging is not an assessment's";
+    EXPECT_EQ(charges::Take_ChargeSlipNumber(f.db()), QStringLiteral("Z10051T"));
+    EXPECT_EQ(f.database().scalar(QStringLiteral("SELECT COUNT(*) FROM STATION.tbZTKAssessPrint")), Value(1));
+}
+
 TEST(ChargeSlipNumbers, NoCounterRowGivesNoNumber)
 {
     ScriptedDialogs dialogs;
     ChargeData f(dialogs);
     f.db().execute(QStringLiteral("DELETE FROM STATION.tbZTKChargeSlip"));
     EXPECT_THROW(charges::Take_ChargeSlipNumber(f.db()), DatabaseError);
+    EXPECT_THROW(charges::Take_SlipNumber(f.db(), charges::PrintStaging::Assessment), DatabaseError);
 }
 
 } // namespace
