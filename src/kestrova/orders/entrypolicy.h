@@ -39,13 +39,13 @@ enum class AmountEntry {
     NotBelowPricedAmount, // a typed amount may raise quantity x unit price, never lower it
 };
 
-// The assessment windows: the exempt columns follow the department committed
-// last, a doctor-fee department opening the price columns.
+// The assessment windows: the exempt columns follow the department of the
+// current row, a doctor-fee row opening the price columns.
 struct DepartmentExemptions
 {
     QString doctorFeeCode;      // column 1, trimmed
-    QList<int> ordinary;        // exempt after any other department (and at set-up)
-    QList<int> doctorFee;       // exempt after the doctor-fee department
+    QList<int> ordinary;        // exempt on a row of any other department, or of none yet
+    QList<int> doctorFee;       // exempt on a row of the doctor-fee department
     int doctorFeeLastEditCol = 0; // the column after which a doctor-fee row wraps
 };
 

@@ -215,6 +215,12 @@ void KeyedEntryGrid::PutTextBox(int column, int row)
 
 bool KeyedEntryGrid::ExcemptCol(int column) const
 {
+    // The exempt columns follow the department of the row being entered, so
+    // a doctor's fee is typed only on its own row.
+    if (const auto &exemptions = m_policy.departmentExemptions) {
+        const QList<int> &exempt = isDoctorFeeRow(currentRow()) ? exemptions->doctorFee : exemptions->ordinary;
+        return column == 0 || exempt.contains(column);
+    }
     for (int slot : m_exemptCols)
         if (slot == column)
             return true;
@@ -607,8 +613,6 @@ Commit KeyedEntryGrid::commitDepartment(int row, const QString &typed)
         return Commit::Refused;
     }
     setCell(row, 1, typed);
-    if (const auto &exemptions = m_policy.departmentExemptions)
-        setExempt(isDoctorFeeRow(row) ? exemptions->doctorFee : exemptions->ordinary);
     return Commit::Accepted;
 }
 

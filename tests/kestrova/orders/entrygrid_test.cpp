@@ -409,14 +409,17 @@ TEST_F(EntryWindow, KeySequencesMoveCommitAndOpenRowsAsEachFamilyDoes)
              {"500{Enter}", 2, 1, "", kChargingPrompt},
              {"LB{Enter}CBC{Enter}", 2, 4, "1"},
              {"{Enter}", 3, 1, ""},
-             // The exempt set follows the department committed last, so the
-             // doctor-fee row's unit price is closed again.
-             {"{Up}{Up}{End}{End}", 1, 4, "2"},
-             {"{End}", 1, 4, "2"},
-             {"{Enter}", 1, 4, "2"},
+             // The exempt set follows the row's own department: the
+             // ordinary row keeps its unit price closed, the doctor-fee row
+             // opens its own again.
+             {"{Up}{End}{End}", 2, 4, "1"},
+             {"{End}", 2, 4, "1"},
+             {"{Up}{Home}{Home}{End}{End}", 1, 4, "2"},
+             {"{End}", 1, 5, "500"},
+             {"{Backspace}{Backspace}{Backspace}450{Enter}", 2, 1, "LB"},
          },
          8,
-         {" 1|MD|D01|SANTOS ,MARIA|2|500|1000||", " 2|LB|L01|CBC|1|350|350||4200", " 3||||||||"}},
+         {" 1|MD|D01|SANTOS ,MARIA|2|450|900||", " 2|LB|L01|CBC|1|350|350||4200", " 3||||||||"}},
         {"walk-in assessment: the amount of a doctor-fee row may be raised, never lowered",
          HostKind::AssessmentEntry,
          {
