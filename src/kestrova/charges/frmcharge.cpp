@@ -6,6 +6,7 @@
 #include "chargepricing.h"
 #include "frmmarkup.h"
 #include "stocklookup.h"
+#include "windowparts.h"
 
 #include "kestrova/common/mainwindowframe.h"
 #include "kestrova/common/workstation.h"
@@ -25,37 +26,14 @@
 
 namespace {
 
+using charges::frame;
+using charges::headerBox;
+using charges::label;
 using values::trimBlanks;
 
 // Columns of a charge line.
 enum Col { Dept = 1, Code = 2, Description = 3, Quantity = 4, UnitPrice = 5, Amount = 6, Location = 7, ARCode = 8,
            ORSection = 9, ListedPrice = 10 };
-
-QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    forms::placeTwips(f, left, top, width, height);
-    return f;
-}
-
-QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height = 285)
-{
-    auto *l = new QLabel(text, parent);
-    forms::placeTwips(l, left, top, width, height);
-    return l;
-}
-
-// A header box with its caption on its left.
-TextBox *headerBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int captionWidth,
-                   int width)
-{
-    label(parent, caption, left, top + 30, captionWidth);
-    auto *box = new TextBox(QString::fromLatin1(name), parent);
-    box->setReadOnly(true);
-    forms::placeTwips(box, left + captionWidth, top, width, 300);
-    return box;
-}
 
 void say(const QString &text)
 {

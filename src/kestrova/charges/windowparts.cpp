@@ -1,0 +1,36 @@
+#include "windowparts.h"
+
+#include "platform/forms/textbox.h"
+#include "platform/forms/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace charges {
+
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(QString::fromLatin1(name));
+    forms::placeTwips(f, left, top, width, height);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(text, parent);
+    forms::placeTwips(l, left, top, width, height);
+    return l;
+}
+
+TextBox *headerBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int captionWidth,
+                   int width)
+{
+    label(parent, caption, left, top + 30, captionWidth);
+    auto *box = new TextBox(QString::fromLatin1(name), parent);
+    box->setReadOnly(true);
+    forms::placeTwips(box, left + captionWidth, top, width, 300);
+    return box;
+}
+
+} // namespace charges
