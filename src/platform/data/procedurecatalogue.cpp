@@ -16,6 +16,14 @@ int Procedure::parameterIndex(QStringView name) const
     return -1;
 }
 
+int Procedure::requiredArguments() const
+{
+    int required = int(parameters.size());
+    while (required > 0 && parameters[required - 1].optional)
+        --required;
+    return required;
+}
+
 QList<ProcedureParameter> ProcedureCatalogue::parseParameterList(const QString &list)
 {
     QList<ProcedureParameter> out;
@@ -23,10 +31,15 @@ QList<ProcedureParameter> ProcedureCatalogue::parseParameterList(const QString &
     if (trimmed.isEmpty() || trimmed == u"(none)")
         return out;
     for (const QString &part : trimmed.split(u',')) {
-        const QStringList words = part.simplified().split(u' ', Qt::SkipEmptyParts);
+        QStringList words = part.simplified().split(u' ', Qt::SkipEmptyParts);
+        ProcedureParameter p;
+        if (words.size() >= 3 && words[words.size() - 2] == u"="
+            && words.last().compare(u"NULL", Qt::CaseInsensitive) == 0) {
+            p.optional = true;
+            words.resize(words.size() - 2);
+        }
         if (words.isEmpty() || !words[0].startsWith(u'@') || words.size() > 2)
             throw std::invalid_argument(("bad parameter '" + part + "'").toStdString());
-        ProcedureParameter p;
         p.name = words[0];
         if (words.size() == 2) {
             const QString t = words[1].toLower();

@@ -3,12 +3,14 @@
 // in argument order in a header line) or a C++ body for logic SQL cannot
 // express; callers cannot tell the two apart.
 //
-//   -- params: @AdmNo, @RequestDate datetime, @Qty number
+//   -- params: @AdmNo, @RequestDate datetime, @Qty number, @Remarks = NULL
 //   SELECT ... WHERE IDNum = @AdmNo;
 //
 // Parameter types (datetime, int, number, bit; text when none is given) say
 // how a value is converted before it is bound, as the server converts an
-// argument to the declared type of its parameter.
+// argument to the declared type of its parameter. Trailing parameters
+// declared "= NULL" may be left out by a caller and are then Null, as a
+// server procedure's parameters with a default.
 #pragma once
 
 #include "recordset.h"
@@ -23,6 +25,7 @@ struct ProcedureParameter
     enum class Type { Text, DateTime, Integer, Number, Bit };
     QString name; // with its "@"
     Type type = Type::Text;
+    bool optional = false; // declared "= NULL": a call may leave it out
 };
 
 // What a C++ procedure body may do: run statements on the caller's
@@ -47,6 +50,9 @@ struct Procedure
     NativeProcedureBody native; // C++ procedures
     bool isNative() const { return bool(native); }
     int parameterIndex(QStringView name) const;
+    // How many arguments a call must give: up to the last parameter that is
+    // not optional.
+    int requiredArguments() const;
 };
 
 class ProcedureCatalogue

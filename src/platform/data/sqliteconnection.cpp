@@ -671,12 +671,18 @@ Recordset SqliteConnection::runProcedure(const QString &procedure, const ValueLi
     QString &context = d->procedureContexts[size_t(proc->id)];
     if (context.isEmpty())
         context = QStringLiteral("Procedure %1: ").arg(proc->name);
-    if (args.size() < proc->parameters.size())
+    if (args.size() < proc->requiredArguments())
         throw DatabaseError(QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
                                 .arg(proc->name, proc->parameters[args.size()].name));
     if (args.size() > proc->parameters.size())
         throw DatabaseError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(proc->name));
     d->startClock();
+    if (args.size() < proc->parameters.size()) {
+        ValueList given = args;
+        while (given.size() < proc->parameters.size())
+            given.append(Value());
+        return proc->isNative() ? d->runNativeProcedure(*proc, given, context) : d->runSqlProcedure(*proc, given, context);
+    }
     return proc->isNative() ? d->runNativeProcedure(*proc, args, context) : d->runSqlProcedure(*proc, args, context);
 }
 

@@ -19,6 +19,9 @@ SELECT COUNT(*) AS Total FROM STATION.tbNotes WHERE IDNum = @IDNum;
 )"));
         fx.catalogue->addSql(QStringLiteral("STATION..sp_GetNotes"), QStringLiteral(R"(-- params: @IDNum
 SELECT Note, Stamp, DATETEXT(Stamp, 109, 27) AS Stamp109 FROM STATION..tbNotes WHERE IDNum = @IDNum ORDER BY Stamp)"));
+        fx.catalogue->addSql(QStringLiteral("STATION..sp_NoteWithDefaults"), QStringLiteral(R"(-- params: @IDNum, @Note = NULL, @Qty number = NULL
+INSERT INTO STATION.tbNotes (IDNum, Note, Qty) VALUES (@IDNum, IFNULL(@Note, 'none'), @Qty);
+)"));
         fx.catalogue->addSql(QStringLiteral("STATION..sp_Broken"), QStringLiteral(R"(-- params: @IDNum
 INSERT INTO STATION.tbNotes (IDNum, Note) VALUES (@IDNum, 'first');
 SELECT RAISERROR('The room was already taken.');
@@ -65,6 +68,10 @@ TEST_F(ProcedureTest, BadCallsFailWithTheProcedureNamed)
         {QStringLiteral("STATION..sp_SaveNote"), {Value("1"), Value("n"), Value(), Value("abc")},
          "Procedure STATION..sp_SaveNote: @Qty cannot take 'abc' as a number."},
         {QStringLiteral("STATION..sp_Broken"), {Value("1")}, "Procedure STATION..sp_Broken: The room was already taken."},
+        {QStringLiteral("STATION..sp_NoteWithDefaults"), {},
+         "Procedure or function 'STATION..sp_NoteWithDefaults' expects parameter '@IDNum', which was not supplied."},
+        {QStringLiteral("STATION..sp_NoteWithDefaults"), {Value("1"), Value("n"), Value(2), Value(3)},
+         "Procedure or function STATION..sp_NoteWithDefaults has too many arguments specified."},
     };
     for (const auto &c : cases) {
         try {
@@ -76,6 +83,30 @@ TEST_F(ProcedureTest, BadCallsFailWithTheProcedureNamed)
     }
     // The failing procedure left nothing of its first statement behind.
     EXPECT_EQ(db->execute(QStringLiteral("SELECT COUNT(*) FROM STATION.tbNotes")).field(0).toInteger(), 0);
+}
+
+// Parameters declared "= NULL" may be left out, from the last one back.
+TEST_F(ProcedureTest, TrailingParametersWithADefaultMayBeLeftOut)
+{
+    const struct
+    {
+        ValueList args;
+        const char *stored;
+    } cases[] = {
+        {{Value("1")}, "1|none|<null>"},
+        {{Value("2"), Value("seen")}, "2|seen|<null>"},
+        {{Value("3"), Value("seen"), Value("4")}, "3|seen|4"},
+    };
+    for (const auto &c : cases)
+        db->call(QStringLiteral("STATION..sp_NoteWithDefaults"), c.args);
+    const Recordset rows = db->execute(QStringLiteral("SELECT IDNum, Note, Qty FROM STATION.tbNotes ORDER BY IDNum"));
+    ASSERT_EQ(rows.recordCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        QStringList row;
+        for (int f = 0; f < 3; ++f)
+            row << (rows.value(r, f).isNull() ? QStringLiteral("<null>") : rows.value(r, f).toString());
+        EXPECT_EQ(row.join(u'|'), QString::fromUtf8(cases[r].stored));
+    }
 }
 
 // A procedure named without its database is looked for in the connection's
@@ -131,6 +162,14 @@ TEST(ProcedureCatalogue, ReadsParameterHeaders)
     EXPECT_TRUE(ProcedureCatalogue::parseParameterList(QStringLiteral("(none)")).isEmpty());
     EXPECT_THROW(ProcedureCatalogue::parseParameterList(QStringLiteral("A")), std::invalid_argument);
     EXPECT_THROW(ProcedureCatalogue::parseParameterList(QStringLiteral("@A blob")), std::invalid_argument);
+    const auto defaults = ProcedureCatalogue::parseParameterList(QStringLiteral("@A, @B datetime = NULL, @C = null"));
+    ASSERT_EQ(defaults.size(), 3);
+    EXPECT_FALSE(defaults[0].optional);
+    EXPECT_TRUE(defaults[1].optional);
+    EXPECT_EQ(defaults[1].type, ProcedureParameter::Type::DateTime);
+    EXPECT_TRUE(defaults[2].optional);
+    for (const char *bad : {"@A =", "@A = 5", "@A text = NULL extra"})
+        EXPECT_THROW(ProcedureCatalogue::parseParameterList(QString::fromLatin1(bad)), std::invalid_argument) << bad;
     ProcedureCatalogue c;
     EXPECT_THROW(c.addSql(QStringLiteral("X..y"), QStringLiteral("SELECT 1")), std::invalid_argument);
     c.addSql(QStringLiteral("X..y"), QStringLiteral("-- params:\nSELECT 1"));
