@@ -138,7 +138,7 @@ ValueList updateChargingOfCancel(const ChargeCancellation &cancel, const PostedC
             Value(charge.itemCode),
             Value(charge.amount),
             Value(charge.quantity),
-            Value(stamp(cancel.ServerNow)),
+            Value(stamp(cancel.ServiceMoment.isValid() ? cancel.ServiceMoment : cancel.ServerNow)),
             Value(charge.department),
             Value(cancel.SupervisorID),
             Value(cancel.PatientType),

@@ -85,6 +85,7 @@ struct ChargeCancellation
     QString CancelReason;
     QString ARCode;      // the cancellation's
     QDateTime ServerNow;
+    QDateTime ServiceMoment; // the cancelled service's update is written with it; not set: ServerNow
 };
 
 // The sixteen values of "Charge_Slip_New.RPT", in order.

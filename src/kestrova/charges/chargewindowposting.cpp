@@ -1,12 +1,11 @@
-// The buttons and the posted-charges list of Post Charges: Save with its
-// sign-in, requesting doctor, slip number and postings in one transaction;
-// the list, Reprint and Cancel under a supervisor; Ignore, Delete and Exit.
-#include "frmcharge.h"
+// The buttons and the posted-charges list of the charge window: Save with
+// its sign-in, slip number and postings in one transaction; the list,
+// Reprint and Cancel under a supervisor; Ignore, Delete and Exit.
+#include "chargewindow.h"
 
 #include "chargepricing.h"
 
 #include "components/componenterror.h"
-#include "kestrova/common/frmrequestingdoctor.h"
 #include "kestrova/common/frmsupervisoraccesscode.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
 #include "kestrova/common/workstation.h"
@@ -21,7 +20,6 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -42,7 +40,7 @@ QString stamp(const QDateTime &moment)
 
 } // namespace
 
-void frmCharge::Command1_Click(int index)
+void ChargeWindow::Command1_Click(int index)
 {
     switch (index) {
     case kSave:
@@ -54,9 +52,6 @@ void frmCharge::Command1_Click(int index)
     case kExit:
         unloadForm();
         break;
-    case kList:
-        Get_Charges();
-        break;
     case kDelete:
         Delete();
         break;
@@ -65,7 +60,7 @@ void frmCharge::Command1_Click(int index)
     }
 }
 
-void frmCharge::cmdOption_Click(int index)
+void ChargeWindow::cmdOption_Click(int index)
 {
     if (index == kReprint)
         Reprint();
@@ -73,7 +68,7 @@ void frmCharge::cmdOption_Click(int index)
         Cancel();
 }
 
-bool frmCharge::Has_UnitRow() const
+bool ChargeWindow::Has_UnitRow() const
 {
     for (int r = 1; r <= entry->lastRow(); ++r)
         if (trimBlanks(entry->cell(r, 1)) == unitCode())
@@ -83,7 +78,7 @@ bool frmCharge::Has_UnitRow() const
 
 // ---- Save ------------------------------------------------------------------------------
 
-void frmCharge::Save()
+void ChargeWindow::Save()
 {
     const QList<ChargeLine> lines = chargeLines(true);
     // Rows without one complete line are no charge: nothing is signed,
@@ -99,14 +94,7 @@ void frmCharge::Save()
 
     ChargePosting post;
     try {
-        m_ws.Get_ServerDate();
-        // The doctor of this save only: none when the dialog is not asked.
-        m_ws.RequestingDoctorCode.clear();
-        m_ws.RequestingDoctorName.clear();
-        if (Has_UnitRow()) {
-            frmRequestingDoctor doctor(m_ws, this);
-            Dialogs::current().showModal(doctor);
-        }
+        prepareSave();
     } catch (const DatabaseError &e) {
         Dialogs::current().message(kSaveFailed + e.description());
         return;
@@ -137,7 +125,17 @@ void frmCharge::Save()
     charges::Print_ChargeSlip(m_ws, slipValues(post.ChargeSlip), QStringLiteral("Print ChargeSlip"));
 }
 
-bool frmCharge::signInToSave()
+void ChargeWindow::prepareSave() { m_ws.Get_ServerDate(); }
+
+void ChargeWindow::postLine(ChargePosting &post, const ChargeLine &line)
+{
+    if (line.isStock())
+        charges::Post_StockLine(m_ws, post, line);
+    else
+        charges::Post_ServiceLine(m_ws, post, line);
+}
+
+bool ChargeWindow::signInToSave()
 {
     for (;;) {
         {
@@ -154,19 +152,15 @@ bool frmCharge::signInToSave()
     }
 }
 
-bool frmCharge::postSlip(ChargePosting &post, const QList<ChargeLine> &lines)
+bool ChargeWindow::postSlip(ChargePosting &post, const QList<ChargeLine> &lines)
 {
     Connection &db = m_ws.connection();
     try {
         Transaction tx(db);
         post.ChargeSlip = charges::Take_ChargeSlipNumber(db);
         m_ws.SlipNumberTaken = true;
-        for (const ChargeLine &line : lines) {
-            if (line.isStock())
-                charges::Post_StockLine(m_ws, post, line);
-            else
-                charges::Post_ServiceLine(m_ws, post, line);
-        }
+        for (const ChargeLine &line : lines)
+            postLine(post, line);
         tx.commit();
         return true;
     } catch (const DatabaseError &e) {
@@ -179,7 +173,7 @@ bool frmCharge::postSlip(ChargePosting &post, const QList<ChargeLine> &lines)
     return false;
 }
 
-ChargeSlipValues frmCharge::slipValues(const QString &slip) const
+ChargeSlipValues ChargeWindow::slipValues(const QString &slip) const
 {
     ChargeSlipValues v;
     v.ChargeSlip = slip;
@@ -204,12 +198,12 @@ ChargeSlipValues frmCharge::slipValues(const QString &slip) const
 
 // ---- the posted-charges list ---------------------------------------------------------
 
-void frmCharge::Get_Charges()
+void ChargeWindow::Get_Charges()
 {
     Recordset rs;
     try {
         rs = m_ws.connection().call(QStringLiteral("STATION..List_All_ZTKCharges"),
-                                    {Value(txtPno->text()), Value(txtId->text()), Value("ER")});
+                                    {Value(txtPno->text()), Value(txtId->text()), Value(listCaller())});
     } catch (const DatabaseError &e) {
         Dialogs::current().message(kListFailed + e.description());
         return;
@@ -237,22 +231,16 @@ void frmCharge::Get_Charges()
         txtMessage->show();
         txtMessage->raise();
         list.setEnabled(false);
-        setListButtons(false);
+        listFilled(false);
         return;
     }
     txtMessage->hide();
     list.setEnabled(true);
     list.setCurrentCell(1, 1);
-    setListButtons(true);
+    listFilled(true);
 }
 
-void frmCharge::setListButtons(bool visible)
-{
-    for (int i : {kReprint, kCancel})
-        cmdOption[i]->setVisible(visible);
-}
-
-PostedCharge frmCharge::postedCharge(int listRow) const
+PostedCharge ChargeWindow::postedCharge(int listRow) const
 {
     PostedCharge c;
     const FlexGrid &list = *mshflexList;
@@ -267,7 +255,7 @@ PostedCharge frmCharge::postedCharge(int listRow) const
     return c;
 }
 
-void frmCharge::Reprint()
+void ChargeWindow::Reprint()
 {
     const int row = mshflexList->row();
     if (row < 1 || row >= mshflexList->rows() || trimBlanks(mshflexList->textMatrix(row, LSlip)).isEmpty())
@@ -291,13 +279,13 @@ void frmCharge::Reprint()
     charges::Print_ChargeSlip(m_ws, v, QStringLiteral("RE-Print ChargeSlip"));
 }
 
-void frmCharge::Cancel()
+void ChargeWindow::Cancel()
 {
     const int row = mshflexList->row();
     if (!mshflexList->isEnabled() || row < 1 || row >= mshflexList->rows()
         || trimBlanks(mshflexList->textMatrix(row, LSlip)).isEmpty())
         return;
-    setListButtons(true);
+    cancelStarted();
     const PostedCharge charge = postedCharge(row);
     try {
         const Recordset verified = m_ws.connection().call(
@@ -342,6 +330,7 @@ void frmCharge::Cancel()
         cancel.SupervisorID = m_ws.SupervisorUserID;
         cancel.CancelReason = m_ws.CancelReason;
         cancel.ServerNow = m_ws.ServerNow;
+        cancel.ServiceMoment = serviceCancelMoment(charge);
         cancel.ARCode = charges::Get_ARCode(m_ws, charge.department, unitCode(), QStringLiteral("2"));
         // The window's own patient decides, not the patient list's switch.
         if (charges::isOutPatient(txtId->text())) {
@@ -367,15 +356,12 @@ void frmCharge::Cancel()
     Get_Charges();
 }
 
+QDateTime ChargeWindow::serviceCancelMoment(const PostedCharge &) const { return {}; }
+
 // ---- Delete ------------------------------------------------------------------------------
 
-void frmCharge::Delete()
+void ChargeWindow::Delete()
 {
-    const int rowsBefore = entry->dataRows();
     m_rowDeleted = false;
     entry->Delete_Click();
-    if (!m_rowDeleted)
-        return;
-    // The stat choice applies to complete rows only.
-    fraStat->setEnabled(rowsBefore > 1 && entry->CompleteRow(entry->currentRow()));
 }
