@@ -1,7 +1,7 @@
 #include "frminfo.h"
 
 #include "frmsearch.h"
-#include "patientlistart.h"
+#include "kestrova/common/patientlistart.h"
 #include "kestrova/common/workstation.h"
 
 #include "platform/forms/colors.h"

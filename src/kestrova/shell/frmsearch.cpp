@@ -1,7 +1,7 @@
 #include "frmsearch.h"
 
 #include "mdidrmenu.h"
-#include "patientlistart.h"
+#include "kestrova/common/patientlistart.h"
 #include "kestrova/common/workstation.h"
 
 #include "components/componenterror.h"

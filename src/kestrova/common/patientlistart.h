@@ -1,7 +1,7 @@
-// The patient list's own artwork, painted once on first use (images, so they
-// may outlive the application object): the background
-// tile of the list and of the inquiry window, the two small pictures of the
-// search heading, and the search panel's picture.
+// The patient lists' artwork, painted once on first use (images, so they
+// may outlive the application object): the background tile of the patient
+// list, the inquiry window and the receivables finder, the two small
+// pictures of the search heading, and the search panel's picture.
 #pragma once
 
 #include <QImage>
