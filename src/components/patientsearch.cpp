@@ -147,6 +147,31 @@ bool clsPatientSearch::ValidateAdmission(const QString &admissionNumber)
     return false;
 }
 
+bool clsPatientSearch::ValidateRoom(const QString &roomCode)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT r.RoomID, r.RoomClassID, r.RoomRate, r.StationID, st.Description AS StationName, rc.Description AS Accomodation"
+        "  FROM BUILD_FILE..tbCoRoom r"
+        "  LEFT JOIN BUILD_FILE..tbCoStation st ON st.StationID = r.StationID"
+        "  LEFT JOIN BUILD_FILE..tbCoRoomClass rc ON rc.RoomClassID = r.RoomClassID"
+        " WHERE r.RoomID = ?");
+    Connection &db = connection("ValidateRoom");
+    Room = {};
+    const QString code = roomCode.trimmed();
+    if (code.isEmpty())
+        return false;
+    const Recordset rs = db.execute(sql, {Value(code)});
+    if (rs.isEof())
+        return false;
+    Room.RoomID = rs.field(u"RoomID").toString();
+    Room.RoomClassID = rs.field(u"RoomClassID").toString();
+    Room.RoomRate = rs.field(u"RoomRate").toDouble();
+    Room.StationID = rs.field(u"StationID").toString();
+    Room.Station = {Room.StationID, rs.field(u"StationName").toString()};
+    Room.Accomodation = {Room.RoomClassID, rs.field(u"Accomodation").toString()};
+    return true;
+}
+
 bool AdmissionFile::Refresh() { return !IDNum.isEmpty() && m_owner.readAdmission(IDNum); }
 
 bool clsPatientSearch::readAdmission(const QString &admissionNumber)
@@ -155,7 +180,7 @@ bool clsPatientSearch::readAdmission(const QString &admissionNumber)
         QStringLiteral("SELECT p.IDNum, p.HospNum, p.AdmDate, p.DischDate, p.BillingDate, p.RoomID, r.RoomClassID,"
                        "       r.RoomRate, r.StationID, st.Description AS StationName, rc.Description AS Accomodation,"
                        "       p.AccountNum, p.Company, p.Age, p.AdmittingDiagnosis, p.ChiefComplaint,"
-                       "       p.AdmittingImpression, p.FinalDiagnosis, p.HowAdmittedID, h.Description AS HowAdmittedName,"
+                       "       p.AdmittingImpression, p.FinalDiagnosis, p.Procedures, p.HowAdmittedID, h.Description AS HowAdmittedName,"
                        "       p.OkeyLab, p.OkeyXray, p.OkeyUltra, p.OkeyCS, p.OkeyPH, p.OkeyPT, p.OkeyCT, p.OkeyRTS,"
                        "       p.OkeyAU, p.OkeyNU, p.OkeyHS, ")
         + doctorColumns("a1", "p.AttendingDr1", "Attending1") + QStringLiteral(", ")
@@ -190,7 +215,8 @@ bool clsPatientSearch::readAdmission(const QString &admissionNumber)
     a.Patient = patientOf(rs);
     a.Age = rs.field(u"Age").toString();
     a.History = {rs.field(u"AdmittingDiagnosis").toString(), rs.field(u"ChiefComplaint").toString(),
-                 rs.field(u"AdmittingImpression").toString(), rs.field(u"FinalDiagnosis").toString()};
+                 rs.field(u"AdmittingImpression").toString(), rs.field(u"FinalDiagnosis").toString(),
+                 rs.field(u"Procedures").toString()};
     a.AttendingDoctor1 = doctorOf(rs, QStringLiteral("Attending1"));
     a.AttendingDoctor2 = doctorOf(rs, QStringLiteral("Attending2"));
     a.AdmittingDoctor = doctorOf(rs, QStringLiteral("Admitting"));

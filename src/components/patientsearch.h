@@ -14,6 +14,8 @@
 //     if (ps.PatientClass.clsOutPatient.OpenOutPatient(regNum, hospNum))
 //         admitted = ps.PatientClass.clsOutPatient.AdmissionDate;
 //     ps.Admission.Refresh();
+//     if (ps.ValidateRoom(typed))
+//         rate = ps.Room.RoomRate;
 //     closed = ps.Admission.BillingDate.isValid();
 //
 // Dates that are not there (a discharge, a billing, a birth date not
@@ -103,6 +105,7 @@ struct HistoryRecord
     QString ChiefComplaint;
     QString AdmittingImpression;
     QString FinalDiagnosis; // written at discharge
+    QString Procedures;     // the operations done in the stay
 };
 
 struct AdmissionRecord
@@ -232,10 +235,14 @@ public:
     bool ValidatePatient(const QString &hospitalNumber);
     // True when the admission exists; loads Admission with its room.
     bool ValidateAdmission(const QString &admissionNumber);
+    // True when the room exists; loads Room (the room code as the room file
+    // writes it, its class, rate and station). A room not found empties it.
+    bool ValidateRoom(const QString &roomCode);
 
     PatientFile PatientMaster{*this};
     AdmissionFile Admission{*this};
     PatientClasses PatientClass{*this};
+    RoomRecord Room; // the room ValidateRoom found last
 
 protected:
     // The connection given by InitConnection; raises before it.

@@ -1,6 +1,7 @@
 #include "wiring.h"
 
 #include "kestrova/chart/charthooks.h"
+#include "kestrova/discharge/dischargehooks.h"
 #include "kestrova/results/resultshooks.h"
 #include "kestrova/shell/shellhooks.h"
 
@@ -9,4 +10,5 @@ void wireSubsystems(Workstation &ws)
     registerShellHooks(ws);
     registerChartHooks(ws);
     registerResultsHooks(ws);
+    registerDischargeHooks(ws);
 }

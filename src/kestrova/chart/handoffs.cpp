@@ -12,11 +12,14 @@
 //   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry (built),
 //                          Show_AdministeredMeds
 //   charges .............. Show_ChargeEntry (built), Show_CashAssessment
-//   discharge ............ Show_DischargeMenu, Show_DischargeOrder
+//   discharge ............ Show_DischargeMenu, Show_DischargeOrder (both built)
 //   patient list ......... Return_ToPatientList, Is_InPatientChosen
 #include "chargeentryfill.h"
 #include "frmfinal.h"
 #include "kestrova/charges/frmcharge.h"
+#include "kestrova/discharge/dischargechart.h"
+#include "kestrova/discharge/frmdischargemenu.h"
+#include "kestrova/discharge/frmhbps.h"
 #include "kestrova/orders/departmentpicker.h"
 #include "kestrova/orders/frmreprintlabform.h"
 #include "kestrova/orders/sendrequestspage.h"
@@ -26,6 +29,8 @@
 #include "kestrova/pharmacy/frmpharmacyrequest.h"
 #include "kestrova/pharmacy/frmphentry.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
 #include "nursesnotespage.h"
 #include "orschedulepage.h"
 #include "chartheaderboxes.h"
@@ -39,6 +44,25 @@
 namespace {
 
 void notAvailable(const char *what) { notAvailableYet(QString::fromLatin1(what)); }
+
+// What the discharge windows read and write of the chart.
+class ChartForDischarge : public DischargeChart
+{
+public:
+    explicit ChartForDischarge(frmFinal &chart) : m_chart(chart) {}
+
+    QString admissionNumber() const override { return m_chart.txtId->text(); }
+    QString hospitalNumber() const override { return m_chart.txtPno->text(); }
+    QString patientName() const override { return m_chart.txtPatient->text(); }
+    QString room() const override { return m_chart.txtRoom->text(); }
+    // The chart's own patient, whatever the patient list shows since.
+    bool isInPatient() const override { return m_chart.isInPatient(); }
+    void setRoom(const QString &room) override { m_chart.txtRoom->setText(room); }
+    void reloadHeader() override { m_chart.Timer1->setEnabled(true); }
+
+private:
+    frmFinal &m_chart;
+};
 
 } // namespace
 
@@ -111,8 +135,17 @@ void frmFinal::Show_CashAssessment(const ChargeEntryFill &) { notAvailable("The 
 
 // ---- discharge
 
-void frmFinal::Show_DischargeMenu() { notAvailable("The discharge and room transfer"); }
-void frmFinal::Show_DischargeOrder() { notAvailable("The discharge order"); }
+void frmFinal::Show_DischargeMenu()
+{
+    ChartForDischarge chart(*this);
+    frmDischargeMenu::Show_Window(m_ws, chart, this);
+}
+
+void frmFinal::Show_DischargeOrder()
+{
+    ChartForDischarge chart(*this);
+    frmHBPS::Show_Window(m_ws, chart, this);
+}
 
 // ---- the patient list (the shell's, through the common hooks)
 

@@ -40,6 +40,20 @@ void SubsystemHooks::openResultInquiry(const QString &caption) const
         notAvailableYet(QStringLiteral("The ") + caption.toLower());
 }
 
+void SubsystemHooks::listDischargeNotices() const
+{
+    if (m_listDischargeNotices)
+        m_listDischargeNotices();
+    else
+        notAvailableYet(QStringLiteral("The list of discharge notices"));
+}
+
+void SubsystemHooks::armNoticePoll() const
+{
+    if (m_armNoticePoll)
+        m_armNoticePoll();
+}
+
 void SubsystemHooks::returnToPatientList() const
 {
     if (m_returnToPatientList)

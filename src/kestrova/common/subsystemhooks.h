@@ -47,6 +47,17 @@ public:
     void setOpenResultInquiry(CaptionOpener opener) { m_openResultInquiry = std::move(opener); }
     void openResultInquiry(const QString &caption) const;
 
+    // ---- the discharge side
+    // Lists the unit's discharge notices (frmDischargeNotice) and, when the
+    // nurse chose one, shows its clearance (frmClearPatient), both modally.
+    void setListDischargeNotices(Action action) { m_listDischargeNotices = std::move(action); }
+    void listDischargeNotices() const;
+
+    // ---- the main window's side
+    // Arms the main window's discharge-notice poll; nothing without a main window.
+    void setArmNoticePoll(Action action) { m_armNoticePoll = std::move(action); }
+    void armNoticePoll() const;
+
     // ---- the patient list's side
     // The chart closed: the list takes the focus back.
     void setReturnToPatientList(Action action) { m_returnToPatientList = std::move(action); }
@@ -59,6 +70,7 @@ private:
     ChartOpener m_openChart;
     WindowOpener m_deliveryList, m_deliveryRecord;
     CaptionOpener m_openResultInquiry;
+    Action m_listDischargeNotices, m_armNoticePoll;
     Action m_returnToPatientList;
     Question m_inPatientsChosen;
 };

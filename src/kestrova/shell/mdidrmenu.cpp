@@ -609,7 +609,7 @@ void mdiDRMenu::mnuListDischargeNotice_Click()
     tmrNotice->stop();
     tmrMerlin->stop();
     stopAndHideMerlin();
-    notAvailableYet(QStringLiteral("The list of discharge notices"));
+    m_ws.hooks().listDischargeNotices();
     tmrNotice_Timer();
 }
 

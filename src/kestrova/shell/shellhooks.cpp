@@ -1,6 +1,7 @@
 #include "shellhooks.h"
 
 #include "frmsearch.h"
+#include "mdidrmenu.h"
 #include "kestrova/common/mainwindowframe.h"
 #include "kestrova/common/workstation.h"
 
@@ -8,6 +9,7 @@
 #include "platform/forms/label.h"
 
 #include <QRadioButton>
+#include <QTimer>
 
 void registerShellHooks(Workstation &ws)
 {
@@ -21,6 +23,10 @@ void registerShellHooks(Workstation &ws)
             ws.MainWindow->showChild(*list, true);
         list->lblProcedures.forEach([](int, Label *link) { link->setEnabled(false); });
         list->mshflexList->setFocus();
+    });
+    hooks.setArmNoticePoll([&ws] {
+        if (auto *main = dynamic_cast<mdiDRMenu *>(ws.MainWindow))
+            main->tmrNotice->start();
     });
     hooks.setInPatientsChosen([&ws]() -> std::optional<bool> {
         if (const frmSearch *list = ws.forms().find<frmSearch>())

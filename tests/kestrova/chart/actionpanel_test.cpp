@@ -7,6 +7,9 @@
 
 #include "kestrova/chart/chargeentryfill.h"
 #include "kestrova/chart/frmpostdiet.h"
+#include "kestrova/discharge/frmdischargemenu.h"
+#include "kestrova/discharge/frmhbps.h"
+#include "platform/forms/tabstrip.h"
 #include "platform/forms/textbox.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/scripteddialogs.h"
@@ -47,12 +50,10 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
         {1, "|1", "Sorry you don't have access right to Request Medicines!", nullptr},
         {2, "|1", "Sorry you don't have access right to Request Central Supplies!", nullptr},
         {3, "|6", "Sorry you don't have access right to Post New Diet!", nullptr},
-        {4, "|4", "Sorry you don't have access right to Discharge and Transfer Room of Patient!",
-         "The discharge and room transfer"},
-        {4, "|5", "Sorry you don't have access right to Discharge and Transfer Room of Patient!",
-         "The discharge and room transfer"},
+        {4, "|4", "Sorry you don't have access right to Discharge and Transfer Room of Patient!", nullptr},
+        {4, "|5", "Sorry you don't have access right to Discharge and Transfer Room of Patient!", nullptr},
         {5, "|3", "Sorry you don't have access right to Post Charges!", nullptr},
-        {6, "|6", "Sorry you don't have access right to Send Clearance/Discharge Order!", "The discharge order"},
+        {6, "|6", "Sorry you don't have access right to Send Clearance/Discharge Order!", nullptr},
         {7, "|9", "Sorry you don't have access right for Assessment Entry!", nullptr},
         {8, "", nullptr, "The entry for medicines administered"},
     };
@@ -75,6 +76,14 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
                 expectClosedWith(dialogs, "frmPharmacyRequest", "cmdRequest(2)");
             else if (c.index == 2)
                 expectClosedWith(dialogs, "frmCSREntry", "cmdMedOption(1)");
+            else if (c.index == 4)
+                dialogs.expectModal<frmDischargeMenu>([](frmDischargeMenu &menu) {
+                    // Each right opens its own tab.
+                    const bool transfer = menu.SSTab1->currentIndex() == frmDischargeMenu::kTransferTab;
+                    (transfer ? menu.cmdTransfer : menu.cmdOptions)[1]->click();
+                });
+            else if (c.index == 6)
+                dialogs.expectModal<frmHBPS>([](frmHBPS &order) { order.Command1[2]->click(); });
             else if (c.index != 5) // the charge entry opens; the assessment refuses an admission not on cash basis
                 dialogs.expectMessageStartingWith(QStringLiteral("The patient's account has not been placed"), kMessage,
                                                   Icon::Exclamation);

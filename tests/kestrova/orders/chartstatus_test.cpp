@@ -6,6 +6,7 @@
 #include "kestrova/chart/chartfixture.h"
 #include "kestrova/chart/frmfinal.h"
 #include "kestrova/chart/sendrequeststab.h"
+#include "kestrova/discharge/frmhbps.h"
 #include "kestrova/orders/cataloguelist.h"
 #include "kestrova/orders/departmentpicker.h"
 #include "kestrova/orders/frmremarks.h"
@@ -159,9 +160,11 @@ TEST(ChartDischargeGate, AskTheRequestServiceWhetherRequestsArePending)
                                 {{"IDNum", Value(ChartFixture::kInIdNum)}, {"ItemID", Value("UA")}, {"RevenueID", Value("LB")},
                                  {"RequestDate", Value(makeDateTime(2026, 12, 30, 8, 0))}, {"StationID", Value("ZTK")}});
         frmFinal &chart = f.openInPatient();
-        dialogs.expectMessage(pending ? QStringLiteral("You can`t send discharge order at this time.There are still pending requests.")
-                                      : QStringLiteral("The discharge order is not available yet."),
-                              kMessage, Icon::Information);
+        if (pending)
+            dialogs.expectMessage(QStringLiteral("You can`t send discharge order at this time.There are still pending requests."),
+                                  kMessage, Icon::Information);
+        else
+            dialogs.expectModal<frmHBPS>([](frmHBPS &order) { order.Command1[2]->click(); });
         chart.cmdNextPatient_Click(6);
         dialogs.verifyAllShown();
         EXPECT_EQ(chart.mshflexProcessed[1]->isEnabled(), pending);

@@ -10,6 +10,7 @@
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/singleinstance.h"
 #include "kestrova/common/workstation.h"
+#include "kestrova/discharge/frmdischargenotice.h"
 #include "kestrova/wiring.h"
 
 #include "components/logindialog.h"
@@ -437,8 +438,11 @@ TEST(MainWindow, TheNoticePollStartsOnlyOnceTheNoticeListClosedAndAnnouncesWhile
     EXPECT_FALSE(w.tmrNotice->isActive());
     AgentCharacter &merlin = w.Agent1->character(QStringLiteral("merlin"));
 
-    dialogs.expectMessage(QStringLiteral("The list of discharge notices is not available yet."), kMessage,
-                          Dialogs::Icon::Information);
+    dialogs.expectModal<frmDischargeNotice>([&](frmDischargeNotice &list) {
+        EXPECT_FALSE(w.tmrNotice->isActive()) << "no poll while the list is open";
+        EXPECT_FALSE(w.tmrMerlin->isActive());
+        list.cmdClose->click();
+    });
     w.mnuListDischargeNotice_Click(); // the demo has notices to clear
     EXPECT_TRUE(w.tmrNotice->isActive());
     EXPECT_TRUE(w.tmrMerlin->isActive());
@@ -467,8 +471,7 @@ TEST(MainWindow, ADoubleClickOnMerlinOpensTheNoticeList)
     mdiDRMenu &w = *p.window;
     w.Agent1_DblClick(QStringLiteral("Merlin"), 1, 0, 10, 10); // the identifier is compared exactly
     dialogs.verifyAllShown();
-    dialogs.expectMessage(QStringLiteral("The list of discharge notices is not available yet."), kMessage,
-                          Dialogs::Icon::Information);
+    dialogs.expectModal<frmDischargeNotice>([](frmDischargeNotice &list) { list.cmdClose->click(); });
     w.Agent1_DblClick(QStringLiteral("merlin"), 1, 0, 10, 10);
     EXPECT_TRUE(w.tmrNotice->isActive());
 }
