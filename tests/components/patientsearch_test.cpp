@@ -117,7 +117,7 @@ TEST_F(PatientSearch, AStayComesWithItsPatientDoctorsAndHistory)
     db.insert(QStringLiteral("PATIENT_DATA.tbPatient"),
               {{"IDNum", "250001"}, {"HospNum", "0100010"}, {"AdmDate", makeDateTime(2025, 6, 1, 9, 30)},
                {"Age", "44"}, {"AttendingDr1", "1001"}, {"AdmittingDiagnosis", "PNEUMONIA"},
-               {"ChiefComplaint", "COUGH"}, {"FinalDiagnosis", "PNEUMONIA, RESOLVED"}});
+               {"ChiefComplaint", "COUGH"}, {"FinalDiagnosis", "PNEUMONIA, RESOLVED"}, {"Procedures", "THORACENTESIS"}});
     db.insert(QStringLiteral("PATIENT_DATA.tbOutPatient"),
               {{"IDNum", "880001B"}, {"HospNum", "0100020"}, {"AdmDate", makeDateTime(2026, 12, 31, 7, 45)},
                {"Doctor1", "1001"}, {"ChiefComplaint", "FEVER"}, {"HowAdmittedID", "1"},
@@ -135,6 +135,7 @@ TEST_F(PatientSearch, AStayComesWithItsPatientDoctorsAndHistory)
     EXPECT_EQ(a.AttendingDoctor1.CompleteName, QStringLiteral("REYES, ANA L."));
     EXPECT_EQ(a.AdmittingDoctor.CompleteName, QString());
     EXPECT_EQ(a.History.FinalDiagnosis, QStringLiteral("PNEUMONIA, RESOLVED"));
+    EXPECT_EQ(a.History.Procedures, QStringLiteral("THORACENTESIS"));
 
     Quorvant::OutPatient &visit = search.PatientClass.clsOutPatient;
     ASSERT_TRUE(visit.OpenOutPatient(QStringLiteral("880001B"), QStringLiteral("0100020")));
@@ -150,6 +151,32 @@ TEST_F(PatientSearch, AStayComesWithItsPatientDoctorsAndHistory)
     EXPECT_FALSE(visit.OpenOutPatient(QStringLiteral("880001B"), QStringLiteral("0100010")));
     EXPECT_EQ(visit.Doctor1.CompleteName, QString());
     EXPECT_EQ(visit.OPDHistory.ChiefComplaint, QString());
+}
+
+TEST_F(PatientSearch, ARoomIsFoundAsTheRoomFileWritesItAndAnUnknownOneLeavesNoEarlierRoom)
+{
+    db.insert(QStringLiteral("BUILD_FILE.tbCoStation"), {{"StationID", "ZTK"}, {"Description", "Lumeric Unit"}});
+    db.insert(QStringLiteral("BUILD_FILE.tbCoRoom"),
+              {{"RoomID", "ICU-2"}, {"RoomClassID", "A"}, {"RoomRate", 5500.0}, {"StationID", "ICU"}});
+    const struct
+    {
+        const char *typed;
+        const char *room, *station;
+        double rate;
+    } cases[] = {
+        {"305", "305", "Lumeric Unit", 3200.5},
+        {" icu-2 ", "ICU-2", "", 5500.0}, // a station the code file does not name
+        {"999", nullptr, nullptr, 0},
+        {"", nullptr, nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(search.ValidateRoom(QStringLiteral("305"))); // an earlier room to leave behind
+        EXPECT_EQ(search.ValidateRoom(QString::fromLatin1(c.typed)), c.room != nullptr);
+        EXPECT_EQ(search.Room.RoomID, c.room ? QString::fromLatin1(c.room) : QString());
+        EXPECT_EQ(search.Room.Station.Description, c.station ? QString::fromLatin1(c.station) : QString());
+        EXPECT_EQ(search.Room.RoomRate, c.rate);
+    }
 }
 
 TEST_F(PatientSearch, TheResultsServiceRefusesAnUnknownKindAndFindsNothingForAnUnknownStay)

@@ -206,9 +206,13 @@ void frmDischargeMenu::setDied(bool chosen)
     QRadioButton *died = optResults[kDied];
     if (died->isChecked() == chosen)
         return;
+    if (chosen) {
+        died->setChecked(true);
+        return;
+    }
     // An exclusive group lets no choice go; it is let go of for the moment.
     m_results->setExclusive(false);
-    died->setChecked(chosen);
+    died->setChecked(false);
     m_results->setExclusive(true);
 }
 
