@@ -10,6 +10,7 @@
 #include "kestrova/shell/mdidrmenu.h"
 #include "kestrova/shell/singleinstance.h"
 #include "kestrova/common/workstation.h"
+#include "kestrova/discharge/frmclearpatient.h"
 #include "kestrova/discharge/frmdischargenotice.h"
 #include "kestrova/wiring.h"
 
@@ -21,6 +22,7 @@
 #include "platform/forms/menus.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/statusbar.h"
+#include "platform/forms/textbox.h"
 #include "platform/reports/reportview.h"
 #include "platform/values/datetimes.h"
 #include "support/db/testdatabase.h"
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -461,6 +464,51 @@ TEST(MainWindow, TheNoticePollStartsOnlyOnceTheNoticeListClosedAndAnnouncesWhile
     EXPECT_FALSE(w.tmrMerlin->isActive());
     EXPECT_TRUE(merlin.pendingRequests() == QStringList{QStringLiteral("Hide")});
     EXPECT_TRUE(w.tmrNotice->isActive());
+}
+
+// One notice cleared at each opening of the list: the polls stand still
+// while the list is open, the clearance opens on the notice chosen (the
+// poll armed again meanwhile), one poll runs at once afterwards, and the
+// assistant announces until the last notice is cleared.
+TEST(MainWindow, TheNoticeListOpensTheClearanceOfTheChosenNoticeThenPollsOnce)
+{
+    ScriptedDialogs dialogs;
+    Program p;
+    p.startAndTick(dialogs);
+    mdiDRMenu &w = *p.window;
+    AgentCharacter &merlin = w.Agent1->character(QStringLiteral("merlin"));
+    const auto waiting = [&p] {
+        return p.database.db().call(QStringLiteral("STATION..spZTK_LoadDischargeNoticeCount")).field(u"RecCount").toInteger();
+    };
+    qint64 left = waiting();
+    ASSERT_GE(left, 2);
+    while (left > 0) {
+        SCOPED_TRACE(testing::Message() << left << " waiting");
+        QString chosen;
+        dialogs.expectModal<frmDischargeNotice>([&](frmDischargeNotice &list) {
+            EXPECT_FALSE(w.tmrNotice->isActive());
+            EXPECT_FALSE(w.tmrMerlin->isActive());
+            EXPECT_EQ(merlin.pendingRequests().last(), QStringLiteral("Hide")) << "sent away";
+            list.lvwRequest->topLevelItem(0)->setSelected(true); // open ones come first
+            chosen = list.lvwRequest->topLevelItem(0)->text(frmDischargeNotice::kAdmission);
+            list.cmdSelect->click();
+        });
+        dialogs.expectModal<frmClearPatient>([&](frmClearPatient &clear) {
+            EXPECT_EQ(clear.IDNum(), chosen);
+            EXPECT_EQ(clear.txtAdmNo->text(), chosen);
+            EXPECT_TRUE(w.tmrNotice->isActive()) << "armed when the list closed";
+            clear.cmdSave->click();
+        });
+        dialogs.expectMessage(QStringLiteral("Patient has been cleared for discharge."), QString(), Dialogs::Icon::Information);
+        w.mnuListDischargeNotice_Click();
+        dialogs.verifyAllShown();
+        ASSERT_EQ(waiting(), left - 1);
+        left = waiting();
+        EXPECT_TRUE(w.tmrNotice->isActive());
+        EXPECT_EQ(w.tmrMerlin->isActive(), left > 0);
+        // Announcing again, or sent away for good.
+        EXPECT_EQ(merlin.pendingRequests().last(), left > 0 ? QStringLiteral("Play idle1_1") : QStringLiteral("Hide"));
+    }
 }
 
 TEST(MainWindow, ADoubleClickOnMerlinOpensTheNoticeList)
