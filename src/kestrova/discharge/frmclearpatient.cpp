@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kWidth = 9120;
+constexpr int kWidth = 9720;
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &title, int top, int height)
 {
@@ -54,28 +54,28 @@ frmClearPatient::frmClearPatient(Workstation &ws, const QString &idNum, QWidget 
     noticelook::titleStrip(*this, "lblTitle", QStringLiteral("Clear Patient for Discharge"), kWidth);
 
     QGroupBox *name = frame(this, "fraName", QStringLiteral("Patient's Name"), 600, 780);
-    txtSname = field(name, "txtSname", QStringLiteral("Last Name "), 120, 300, 900, 1860);
+    txtSname = field(name, "txtSname", QStringLiteral("Last Name "), 120, 300, 1200, 1740);
     txtSname->setReadOnly(false);
-    txtFname = field(name, "txtFname", QStringLiteral("First Name  "), 3000, 300, 900, 1860);
-    txtMname = field(name, "txtMname", QStringLiteral("Middle Name "), 5880, 300, 960, 1920);
+    txtFname = field(name, "txtFname", QStringLiteral("First Name  "), 3180, 300, 1200, 1740);
+    txtMname = field(name, "txtMname", QStringLiteral("Middle Name "), 6240, 300, 1380, 1740);
 
     QGroupBox *hospital = frame(this, "fraHospital", QStringLiteral("Hospital Information"), 1500, 1200);
-    txtHospNo = field(hospital, "txtHospNo", QStringLiteral("Hospital No."), 120, 300, 1080, 1500);
-    txtAdmNo = field(hospital, "txtAdmNo", QStringLiteral("Admission No."), 2880, 300, 1200, 1500);
-    txtRoomNo = field(hospital, "txtRoomNo", QStringLiteral("Room No."), 5760, 300, 900, 2100);
-    txtAdmDate = field(hospital, "txtAdmDate", QStringLiteral("Admission Date"), 120, 720, 1080, 2580);
-    txtDoctor = field(hospital, "txtDoctor", QStringLiteral("Attending Doctor"), 3960, 720, 1380, 3420);
+    txtHospNo = field(hospital, "txtHospNo", QStringLiteral("Hospital No."), 120, 300, 1320, 1500);
+    txtAdmNo = field(hospital, "txtAdmNo", QStringLiteral("Admission No."), 3060, 300, 1500, 1500);
+    txtRoomNo = field(hospital, "txtRoomNo", QStringLiteral("Room No."), 6180, 300, 1140, 2040);
+    txtAdmDate = field(hospital, "txtAdmDate", QStringLiteral("Admission Date"), 120, 720, 1680, 2580);
+    txtDoctor = field(hospital, "txtDoctor", QStringLiteral("Attending Doctor"), 4500, 720, 1800, 3060);
 
     QGroupBox *notice = frame(this, "fraNotice", QStringLiteral("Notice Information"), 2820, 1620);
-    txtNoticeDate = field(notice, "txtNoticeDate", QStringLiteral("Notice Date/Time "), 120, 300, 1500, 2580);
-    txtOrderDate = field(notice, "txtOrderDate", QStringLiteral("Order Date/Time "), 4380, 300, 1500, 2880);
-    txtDischargeNurse = field(notice, "txtDischargeNurse", QStringLiteral("Discharge Nurse"), 120, 720, 1500, 7140);
-    txtRemarks = field(notice, "txtRemarks", QStringLiteral("Remarks"), 120, 1140, 1500, 7140);
+    txtNoticeDate = field(notice, "txtNoticeDate", QStringLiteral("Notice Date/Time "), 120, 300, 1860, 2580);
+    txtOrderDate = field(notice, "txtOrderDate", QStringLiteral("Order Date/Time "), 4680, 300, 1860, 2820);
+    txtDischargeNurse = field(notice, "txtDischargeNurse", QStringLiteral("Discharge Nurse"), 120, 720, 1860, 7380);
+    txtRemarks = field(notice, "txtRemarks", QStringLiteral("Remarks"), 120, 1140, 1860, 7380);
 
     QGroupBox *clearing = frame(this, "fraClearing", QStringLiteral("Clearing Information"), 4560, 1200);
-    txtClearedBy = field(clearing, "txtClearedBy", QStringLiteral("Cleared by:"), 120, 300, 1500, 3600);
-    txtClearDate = field(clearing, "txtClearDate", QStringLiteral("Cleared Date:"), 5400, 300, 1140, 2220);
-    txtClearRemarks = field(clearing, "txtClearRemarks", QStringLiteral("Remarks"), 120, 720, 1500, 7140);
+    txtClearedBy = field(clearing, "txtClearedBy", QStringLiteral("Cleared by:"), 120, 300, 1860, 3300);
+    txtClearDate = field(clearing, "txtClearDate", QStringLiteral("Cleared Date:"), 5400, 300, 1500, 2460);
+    txtClearRemarks = field(clearing, "txtClearRemarks", QStringLiteral("Remarks"), 120, 720, 1860, 7380);
     txtClearRemarks->setReadOnly(false);
     txtClearRemarks->setMaxLength(kClearRemarksLength);
 

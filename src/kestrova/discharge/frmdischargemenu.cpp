@@ -73,15 +73,15 @@ frmDischargeMenu::frmDischargeMenu(Workstation &ws, DischargeChart &chart, QWidg
 
 void frmDischargeMenu::buildDischargeTab(QWidget *page)
 {
-    caption(page, QStringLiteral("Admission Date"), 240, 240, 1440);
-    txtADMDate = box(page, "txtADMDate", 1740, 240, 1500, true);
-    caption(page, QStringLiteral("Admission Time"), 3480, 240, 1380);
-    txtADMTime = box(page, "txtADMTime", 4920, 240, 1620, true);
-    caption(page, QStringLiteral("Discharge Date"), 240, 690, 1440);
+    caption(page, QStringLiteral("Admission Date"), 240, 240, 1680);
+    txtADMDate = box(page, "txtADMDate", 1920, 240, 1380, true);
+    caption(page, QStringLiteral("Admission Time"), 3420, 240, 1680);
+    txtADMTime = box(page, "txtADMTime", 5100, 240, 1500, true);
+    caption(page, QStringLiteral("Discharge Date"), 240, 690, 1680);
     auto *picker = dtpDCR.add(0, new QDateTimeEdit(page));
     picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     picker->setCalendarPopup(true);
-    forms::placeTwips(picker, 1740, 690, 2700, 315);
+    forms::placeTwips(picker, 1920, 690, 2700, 315);
 
     auto *disposition = new QGroupBox(QStringLiteral("Disposition"), page);
     disposition->setObjectName(QStringLiteral("fraDisposition"));

@@ -110,54 +110,54 @@ frmHBPS::frmHBPS(Workstation &ws, DischargeChart &chart, QWidget *parent)
     setWindowTitle(QStringLiteral("Discharge Order"));
     // No control box, no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(forms::twipsToPixels(9060), forms::twipsToPixels(6540));
+    setFixedSize(forms::twipsToPixels(9720), forms::twipsToPixels(6540));
     build();
     load();
 }
 
 void frmHBPS::build()
 {
-    caption(this, QStringLiteral("Ordered Date"), 240, 150, 1200);
-    dtpOrder = datePicker(this, "dtpOrder", 1500, 150);
-    caption(this, QStringLiteral("Ordered Time "), 3480, 150, 1200);
-    dtpOrderTime = timePicker(this, "dtpOrderTime", 4740, 150);
-    caption(this, QStringLiteral("Bill Up To"), 240, 570, 1200);
-    dtpBill = datePicker(this, "dtpBill", 1500, 570);
-    caption(this, QStringLiteral("With Operation ?"), 3480, 570, 1260);
+    caption(this, QStringLiteral("Ordered Date"), 240, 150, 1560);
+    dtpOrder = datePicker(this, "dtpOrder", 1860, 150);
+    caption(this, QStringLiteral("Ordered Time "), 3840, 150, 1740);
+    dtpOrderTime = timePicker(this, "dtpOrderTime", 5640, 150);
+    caption(this, QStringLiteral("Bill Up To"), 240, 570, 1560);
+    dtpBill = datePicker(this, "dtpBill", 1860, 570);
+    caption(this, QStringLiteral("With Operation ?"), 3840, 570, 1740);
     const char *answers[] = {"Yes", "No"};
     for (int i : {kYes, kNo}) {
         auto *option = optWithOperation.add(i, new QRadioButton(QString::fromLatin1(answers[i]), this));
-        forms::placeTwips(option, 4740 + i * 900, 570, 840, 315);
+        forms::placeTwips(option, 5640 + i * 960, 570, 840, 315);
     }
     optWithOperation[kNo]->setChecked(true);
 
-    fraOperation = frame(this, "fraOperation", QStringLiteral("Operation Information"), 120, 1020, 8820, 1560);
-    caption(fraOperation, QStringLiteral("Operation Date"), 120, 300, 1260);
-    dtpOperation = datePicker(fraOperation, "dtpOperation", 1380, 300);
-    caption(fraOperation, QStringLiteral("Operation Time"), 3360, 300, 1260);
-    dtpOperTime = timePicker(fraOperation, "dtpOperTime", 4620, 300);
-    caption(fraOperation, QStringLiteral("Operation Procedure "), 120, 720, 1260);
+    fraOperation = frame(this, "fraOperation", QStringLiteral("Operation Information"), 120, 1020, 9480, 1560);
+    caption(fraOperation, QStringLiteral("Operation Date"), 120, 300, 1980);
+    dtpOperation = datePicker(fraOperation, "dtpOperation", 2100, 300);
+    caption(fraOperation, QStringLiteral("Operation Time"), 4020, 300, 1560);
+    dtpOperTime = timePicker(fraOperation, "dtpOperTime", 5580, 300);
+    caption(fraOperation, QStringLiteral("Operation Procedure "), 120, 720, 1980);
     txtOperation = new OrderText(m_ws, QStringLiteral("txtOperation"), fraOperation);
-    forms::placeTwips(txtOperation, 1380, 720, 7320, 720);
+    forms::placeTwips(txtOperation, 2100, 720, 7260, 720);
 
-    QGroupBox *diagnosis = frame(this, "fraMedDiagnosis", QStringLiteral("Medical Diagnosis"), 120, 2700, 4350, 1620);
+    QGroupBox *diagnosis = frame(this, "fraMedDiagnosis", QStringLiteral("Medical Diagnosis"), 120, 2700, 4680, 1620);
     txtMedDiagnosis = new OrderText(m_ws, QStringLiteral("txtMedDiagnosis"), diagnosis);
-    forms::placeTwips(txtMedDiagnosis, 120, 300, 4110, 1200);
+    forms::placeTwips(txtMedDiagnosis, 120, 300, 4440, 1200);
 
-    QGroupBox *fees = frame(this, "fraMedicalFees", QStringLiteral("Medical Fees"), 4590, 2700, 4350, 1620);
+    QGroupBox *fees = frame(this, "fraMedicalFees", QStringLiteral("Medical Fees"), 4920, 2700, 4680, 1620);
     auto *heading = new QLabel(QStringLiteral("Doctor' Name                                   Amount"), fees);
     heading->setObjectName(QStringLiteral("lblFeesHeading"));
-    forms::placeTwips(heading, 120, 270, 4110, 255);
+    forms::placeTwips(heading, 120, 270, 4440, 255);
     txtMedicalFees = new OrderText(m_ws, QStringLiteral("txtMedicalFees"), fees);
-    forms::placeTwips(txtMedicalFees, 120, 540, 4110, 960);
+    forms::placeTwips(txtMedicalFees, 120, 540, 4440, 960);
 
-    QGroupBox *remarks = frame(this, "fraRemarks", QStringLiteral("Remarks"), 120, 4440, 8820, 1020);
+    QGroupBox *remarks = frame(this, "fraRemarks", QStringLiteral("Remarks"), 120, 4440, 9480, 1020);
     txtRemarks = new OrderText(m_ws, QStringLiteral("txtRemarks"), remarks);
-    forms::placeTwips(txtRemarks, 120, 270, 8580, 630);
+    forms::placeTwips(txtRemarks, 120, 270, 9240, 630);
 
     const char *captions[] = {"Save As Preliminary Data", "Save && Send Final Discharge Notice to Billing", "Cancel"};
-    const int lefts[] = {120, 120, 7080};
-    const int widths[] = {2400, 4200, 1860};
+    const int lefts[] = {120, 120, 7560};
+    const int widths[] = {2400, 4320, 2040};
     for (int i : {kPreliminary, kSend, kCancel}) {
         auto *button = new QPushButton(QString::fromLatin1(captions[i]), this);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
@@ -170,19 +170,19 @@ void frmHBPS::build()
     Command1[kPreliminary]->setEnabled(false);
     cmdRevoke = new QPushButton(QStringLiteral("Revoke Discharge Order"), this);
     cmdRevoke->setObjectName(QStringLiteral("cmdRevoke"));
-    forms::placeTwips(cmdRevoke, 4440, 5580, 2520, 435);
+    forms::placeTwips(cmdRevoke, 4620, 5580, 2760, 435);
     cmdRevoke->setEnabled(false);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmHBPS::cmdRevoke_Click);
 
     StatusBar1 = new StatusBar(QStringLiteral("StatusBar1"), this);
-    forms::placeTwips(StatusBar1, 0, 6180, 9060, 360);
+    forms::placeTwips(StatusBar1, 0, 6180, 9720, 360);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->addPanel(StatusBar::Text, QStringLiteral("USERID"));
-    StatusBar1->addPanel(StatusBar::Text, QString(), 1200);
+    StatusBar1->addPanel(StatusBar::Text, QString(), 960);
     StatusBar1->addPanel(StatusBar::Text, QStringLiteral("BILLING DATE"));
-    StatusBar1->addPanel(StatusBar::Text, QString(), 2400);
+    StatusBar1->addPanel(StatusBar::Text, QString(), 2460);
     StatusBar1->addPanel(StatusBar::Text, QStringLiteral("NOTICE DATE"));
-    StatusBar1->addPanel(StatusBar::Text, QString(), 2400, true);
+    StatusBar1->addPanel(StatusBar::Text, QString(), 2460, true);
 
     Timer1 = new Timer(QStringLiteral("Timer1"), 1000, this, [this] { Timer1_Timer(); });
 
