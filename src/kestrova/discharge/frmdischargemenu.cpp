@@ -114,19 +114,19 @@ void frmDischargeMenu::buildDischargeTab(QWidget *page)
 
 void frmDischargeMenu::buildTransferTab(QWidget *page)
 {
-    caption(page, QStringLiteral("Old Room Number  "), 240, 240, 1740);
-    txtOldRoom = box(page, "txtOldRoom", 2040, 240, 1500, true);
-    caption(page, QStringLiteral("Old Station            "), 240, 690, 1740);
-    txtOldStation = box(page, "txtOldStation", 2040, 690, 3600, true);
-    caption(page, QStringLiteral("New Room Number "), 240, 1290, 1740);
-    txtNewRoom = box(page, "txtNewRoom", 2040, 1290, 1500, false);
-    caption(page, QStringLiteral("New Station           "), 240, 1740, 1740);
-    txtNewStation = box(page, "txtNewStation", 2040, 1740, 3600, true);
-    caption(page, QStringLiteral("Time Transferrred  "), 240, 2340, 1740);
+    caption(page, QStringLiteral("Old Room Number  "), 240, 240, 1920);
+    txtOldRoom = box(page, "txtOldRoom", 2220, 240, 1500, true);
+    caption(page, QStringLiteral("Old Station            "), 240, 690, 1920);
+    txtOldStation = box(page, "txtOldStation", 2220, 690, 3600, true);
+    caption(page, QStringLiteral("New Room Number "), 240, 1290, 1920);
+    txtNewRoom = box(page, "txtNewRoom", 2220, 1290, 1500, false);
+    caption(page, QStringLiteral("New Station           "), 240, 1740, 1920);
+    txtNewStation = box(page, "txtNewStation", 2220, 1740, 3600, true);
+    caption(page, QStringLiteral("Time Transferrred  "), 240, 2340, 1920);
     dtpTimeTransfer = new QTimeEdit(page);
     dtpTimeTransfer->setObjectName(QStringLiteral("dtpTimeTransfer"));
     dtpTimeTransfer->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    forms::placeTwips(dtpTimeTransfer, 2040, 2340, 1695, 315);
+    forms::placeTwips(dtpTimeTransfer, 2220, 2340, 1695, 315);
 
     const char *captions[] = {"Save New Room", "Cancel"};
     for (int i : {0, 1}) {

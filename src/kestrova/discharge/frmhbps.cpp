@@ -177,12 +177,12 @@ void frmHBPS::build()
     StatusBar1 = new StatusBar(QStringLiteral("StatusBar1"), this);
     forms::placeTwips(StatusBar1, 0, 6180, 9720, 360);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->addPanel(StatusBar::Text, QStringLiteral("USERID"));
-    StatusBar1->addPanel(StatusBar::Text, QString(), 960);
-    StatusBar1->addPanel(StatusBar::Text, QStringLiteral("BILLING DATE"));
-    StatusBar1->addPanel(StatusBar::Text, QString(), 2460);
-    StatusBar1->addPanel(StatusBar::Text, QStringLiteral("NOTICE DATE"));
-    StatusBar1->addPanel(StatusBar::Text, QString(), 2460, true);
+    StatusBar1->addPanel(StatusBar::Text, QStringLiteral("USERID"), 840);
+    StatusBar1->addPanel(StatusBar::Text, QString(), 900);
+    StatusBar1->addPanel(StatusBar::Text, QStringLiteral("BILLING DATE"), 1380);
+    StatusBar1->addPanel(StatusBar::Text, QString(), 2400);
+    StatusBar1->addPanel(StatusBar::Text, QStringLiteral("NOTICE DATE"), 1380);
+    StatusBar1->addPanel(StatusBar::Text, QString(), 0, true);
 
     Timer1 = new Timer(QStringLiteral("Timer1"), 1000, this, [this] { Timer1_Timer(); });
 
