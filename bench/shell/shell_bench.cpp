@@ -11,6 +11,7 @@
 #include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/datetimes.h"
+#include "support/benchmain.h"
 #include "support/db/testdatabase.h"
 
 #include <QApplication>
@@ -355,14 +356,9 @@ BENCHMARK(IdleBareBlink)->ArgName("style_sheet")->Arg(0)->Arg(1)->Iterations(1)-
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_results.reset(); // the windows go while the application is still there
-    g_demo.reset();
-    return 0;
+    // The windows go while the application is still there.
+    return runBenchmarks(argc, argv, nullptr, [] {
+        g_results.reset();
+        g_demo.reset();
+    });
 }

@@ -1,16 +1,4 @@
-// The main of every benchmark: a QApplication on the offscreen platform
-// (widgets are measured without a display), then Google Benchmark.
-#include <QApplication>
-#include <benchmark/benchmark.h>
+// The main of every benchmark without one of its own.
+#include "benchmain.h"
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }
