@@ -19,30 +19,26 @@ WITH Filters AS (
 -- Each kind of row the list shows is read by its own index range (the
 -- unit's rooms, then the admissions of each still open or closed today), so
 -- the list costs what it lists however many years of admissions and visits
--- lie behind it. CROSS JOIN keeps the rooms the outer loop.
-Admitted AS (
-    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate
+-- lie behind it. CROSS JOIN keeps the rooms the outer loop. The admissions
+-- are read through the cash-basis rule itself, which reads each one once.
+InPatients AS (
+    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate, p.CashDepartments
       FROM Filters f
      CROSS JOIN BUILD_FILE..tbCoRoom r
-     CROSS JOIN PATIENT_DATA..tbPatient p ON p.RoomID = r.RoomID AND p.DischDate IS NULL
+     CROSS JOIN PATIENT_DATA..vwCashBasis p ON p.RoomID = r.RoomID AND p.DischDate IS NULL
      WHERE @PatientType = 'A'
        AND r.StationID = 'ZTK'
        AND p.HospNum LIKE f.HospNum ESCAPE '\'
        AND p.IDNum LIKE f.IDNum ESCAPE '\'
     UNION ALL
-    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate
+    SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischDate, p.BillingDate, p.CashDepartments
       FROM Filters f
      CROSS JOIN BUILD_FILE..tbCoRoom r
-     CROSS JOIN PATIENT_DATA..tbPatient p ON p.RoomID = r.RoomID AND p.DischDate >= f.Today
+     CROSS JOIN PATIENT_DATA..vwCashBasis p ON p.RoomID = r.RoomID AND p.DischDate >= f.Today
      WHERE @PatientType = 'A'
        AND r.StationID = 'ZTK'
        AND p.HospNum LIKE f.HospNum ESCAPE '\'
        AND p.IDNum LIKE f.IDNum ESCAPE '\'
-),
-InPatients AS (
-    SELECT a.HospNum, a.IDNum, a.AdmDate, a.DischDate, a.BillingDate, cb.CashDepartments
-      FROM Admitted a
-      JOIN PATIENT_DATA..vwCashBasis cb ON cb.IDNum = a.IDNum
 ),
 OutPatients AS (
     SELECT o.HospNum, o.IDNum, o.AdmDate, o.DischDate, o.BillingDate, '' AS CashDepartments

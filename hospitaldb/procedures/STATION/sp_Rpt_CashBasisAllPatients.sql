@@ -3,10 +3,9 @@
 -- the departments concerned, by the rule the patient list marks them with.
 -- params: (none)
 WITH InPatients AS (
-    SELECT p.*, cb.CashDepartments
-      FROM PATIENT_DATA..tbPatient p
+    SELECT p.*
+      FROM PATIENT_DATA..vwCashBasis p
       JOIN BUILD_FILE..tbCoRoom r ON r.RoomID = p.RoomID AND r.StationID = 'ZTK'
-      JOIN PATIENT_DATA..vwCashBasis cb ON cb.IDNum = p.IDNum
      WHERE p.DischDate IS NULL AND p.BillingDate IS NULL
 )
 SELECT i.RoomID,

@@ -49,10 +49,19 @@ CREATE TABLE PATIENT_DATA.tbPatient (
 );
 CREATE INDEX PATIENT_DATA.ixPatientHospNum ON tbPatient (HospNum);
 CREATE INDEX PATIENT_DATA.ixPatientRoom ON tbPatient (RoomID, DischDate);
+-- The admissions still open, with what the unit's patient list shows of
+-- them: as small as the hospital's census however many years lie behind
+-- it, and the list needs no row of the table. DischDate stays the second
+-- column so the list's filter picks this index over ixPatientRoom.
+CREATE INDEX PATIENT_DATA.ixPatientAdmitted
+    ON tbPatient (RoomID, DischDate, IDNum, HospNum, AdmDate, BillingDate, OkeyLab, OkeyXray, OkeyUltra, OkeyCS, OkeyPH,
+                  OkeyPT, OkeyCT, OkeyRTS, OkeyAU, OkeyNU, OkeyHS)
+    WHERE DischDate IS NULL;
 
 -- The admission's nursing extras: diet, package, the unit's own cash-basis
 -- flag (OkeyZTK, 0 = cash basis), patient's own medicines, transplant and
--- dialysis status.
+-- dialysis status. Kept in the order of its key: one look-up a patient
+-- listed, in a tree as deep as the few columns allow.
 CREATE TABLE PATIENT_DATA.tbPatient2 (
     IDNum        TEXT PRIMARY KEY COLLATE NOCASE,
     DietID       TEXT,
@@ -62,7 +71,7 @@ CREATE TABLE PATIENT_DATA.tbPatient2 (
     PatientsMed  INTEGER,
     TransplantID TEXT,
     DialysisID   TEXT
-);
+) WITHOUT ROWID;
 
 -- Out-patient registrations; the number ends in "B".
 CREATE TABLE PATIENT_DATA.tbOutPatient (

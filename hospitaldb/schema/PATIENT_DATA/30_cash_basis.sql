@@ -2,10 +2,12 @@
 -- department whose Okey flag is not set (Null counts as cash basis), and the
 -- unit itself when its own flag says so. The patient list marks these
 -- patients, and the cash-basis report lists them, by this one rule.
--- CashDepartments is empty for a patient on charge everywhere, otherwise
--- the departments, each followed by ", ".
+-- One row an admission: its own columns, then CashDepartments, empty for a
+-- patient on charge everywhere, otherwise the departments, each followed by
+-- ", ". Readers filter the view as they would the admissions, so the
+-- admission is read once, by the index their filter picks.
 CREATE VIEW PATIENT_DATA.vwCashBasis AS
-SELECT p.IDNum,
+SELECT p.*,
        CASE WHEN p.OkeyLab = 1 AND p.OkeyXray = 1 AND p.OkeyUltra = 1 AND p.OkeyCT = 1 AND p.OkeyHS = 1
                  AND p.OkeyPT = 1 AND p.OkeyNU = 1 AND p.OkeyRTS = 1 AND p.OkeyAU = 1 AND p.OkeyCS = 1
                  AND p.OkeyPH = 1 AND COALESCE(p2.OkeyZTK, 1) <> 0 THEN ''
