@@ -16,7 +16,8 @@ namespace {
 
 bool needsData(const Report &report)
 {
-    if (report.definition().data.kind != ReportDataSource::Kind::None)
+    const ReportDataSource::Kind kind = report.definition().data.kind;
+    if (kind != ReportDataSource::Kind::None && kind != ReportDataSource::Kind::Given)
         return true;
     for (int i = 0; i < report.subreportCount(); ++i)
         if (needsData(report.subreport(i)))
@@ -135,6 +136,34 @@ bool ReportService::Show_Report(bool showGroupTree, const QString &caption, bool
     }
     m_connection.reset(); // the pages hold everything now
     m_connectionFor = nullptr;
+    return present(std::move(document), showGroupTree, caption, printDirectly);
+}
+
+bool ReportService::Show_ReportWithRows(const QString &path, const ValueList &values, const Recordset &rows,
+                                        const QString &caption, bool printDirectly)
+{
+    if (!Open_Report(path, values))
+        return false;
+    std::shared_ptr<const ReportDocument> document;
+    try {
+        reports::ReportData data;
+        data.rows = rows;
+        for (int i = 0; i < m_current->subreportCount(); ++i)
+            data.subreports.push_back(std::make_unique<reports::ReportData>());
+        document = std::make_shared<ReportDocument>(reports::layOutReport(*m_current, data));
+    } catch (const ReportError &e) {
+        releaseCurrentReport();
+        tell(e.message());
+        return false;
+    }
+    m_connection.reset();
+    m_connectionFor = nullptr;
+    return present(std::move(document), false, caption, printDirectly);
+}
+
+bool ReportService::present(std::shared_ptr<const ReportDocument> document, bool showGroupTree, const QString &caption,
+                            bool printDirectly)
+{
     if (!printDirectly) {
         showViewer(std::move(document), showGroupTree, caption);
         return true;

@@ -67,6 +67,13 @@ public:
     bool Open_Subreport(const QString &name, const ValueList &values);
     // True once a viewer shows the document or the printer took it.
     bool Show_Report(bool showGroupTree, const QString &caption, bool printDirectly);
+    // A report laid out over rows its caller read on its own connection (a
+    // component's document): opened and given its values as Open_Report
+    // does, then shown or printed as Show_Report does, without running the
+    // report's own data source. True once a viewer shows the document or
+    // the printer took it; a failure has been told.
+    bool Show_ReportWithRows(const QString &path, const ValueList &values, const Recordset &rows, const QString &caption,
+                             bool printDirectly);
 
     // The report opened last; null once released (a direct print, a viewer
     // closed, a failed open).
@@ -79,6 +86,9 @@ private:
     void logOn(const Report &report);
     void tell(const QString &message) const;
     void showViewer(std::shared_ptr<const ReportDocument> document, bool showGroupTree, const QString &caption);
+    // Shows the pages in a new viewer, or prints them and releases the current report.
+    bool present(std::shared_ptr<const ReportDocument> document, bool showGroupTree, const QString &caption,
+                 bool printDirectly);
 
     ReportServiceSetup m_setup;
     std::shared_ptr<Report> &m_current;

@@ -15,6 +15,9 @@ Recordset fetchRows(const Report &report, Connection *connection)
     const ReportDataSource &source = report.definition().data;
     if (source.kind == ReportDataSource::Kind::None)
         return Recordset();
+    if (source.kind == ReportDataSource::Kind::Given)
+        throw ReportError(QStringLiteral("The report %1 cannot get its data: its rows are given by the program that shows it.")
+                              .arg(report.fileName()));
     if (!connection)
         throw ReportError(QStringLiteral("The report %1 cannot get its data: no database connection.")
                               .arg(report.fileName()));

@@ -30,6 +30,10 @@ struct ReportChartSpec
     int valueSlot = -1;
     int seriesSlot = -1; // -1: one line named after the value field
     QString valueName;
+    // The band of values counted normal, from two fields of the rows; -1: none.
+    int rangeLowSlot = -1;
+    int rangeHighSlot = -1;
+    QString rangeName;
     reports::ValueFormat categoryFormat = reports::ValueFormat::None;
     QString title;
 };
@@ -97,7 +101,8 @@ struct ReportParameter
 
 struct ReportDataSource
 {
-    enum class Kind { None, Procedure, Statement };
+    // Given: the caller reads the rows itself and hands them to the layout.
+    enum class Kind { None, Procedure, Statement, Given };
     Kind kind = Kind::None;
     QString text; // the procedure's name or the statement
     QList<int> arguments; // parameter indexes, in order

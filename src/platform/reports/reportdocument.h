@@ -39,6 +39,11 @@ struct ReportChartData
     QList<ReportChartSeries> series;
     double minimum = 0;
     double maximum = 0;
+    // The shaded band of normal values, when the chart has one.
+    bool hasRange = false;
+    double rangeLow = 0;
+    double rangeHigh = 0;
+    QString rangeName;
 };
 
 // One entry of the viewer's group tree: a group header as printed.

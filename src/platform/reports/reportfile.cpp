@@ -310,7 +310,13 @@ void Reader::readData(const QJsonObject &data)
     if (data.isEmpty())
         return;
     const QString where = QStringLiteral("data");
-    checkKeys(data, where, {"procedure", "statement", "arguments"});
+    checkKeys(data, where, {"procedure", "statement", "arguments", "given"});
+    if (data.contains(u"given")) {
+        if (data.size() != 1 || data.value(u"given") != QJsonValue(true))
+            fail(where, QStringLiteral("\"given\" is true and stands alone"));
+        m_def.data.kind = ReportDataSource::Kind::Given;
+        return;
+    }
     const bool isProcedure = data.contains(u"procedure");
     if (isProcedure == data.contains(u"statement"))
         fail(where, QStringLiteral("give either \"procedure\" or \"statement\""));
@@ -476,13 +482,18 @@ ReportItem Reader::readItem(const QJsonObject &o, const QString &where, double *
             fail(where, QStringLiteral("the picture \"%1\" cannot be read").arg(file));
     } else if (type == u"chart") {
         checkKeys(o, where, {"type", "x", "y", "width", "height", "category", "categoryFormat", "value", "series",
-                             "title"});
+                             "title", "rangeLow", "rangeHigh", "rangeName"});
         item.kind = ReportItem::Kind::Chart;
         item.chart.categorySlot = requireField(o, "category", where, true);
         item.chart.valueSlot = requireField(o, "value", where, true);
         item.chart.seriesSlot = requireField(o, "series", where, false);
         item.chart.valueName = text(o, "value", where, std::nullopt);
         item.chart.title = text(o, "title", where, QString());
+        item.chart.rangeLowSlot = requireField(o, "rangeLow", where, false);
+        item.chart.rangeHighSlot = requireField(o, "rangeHigh", where, false);
+        if ((item.chart.rangeLowSlot < 0) != (item.chart.rangeHighSlot < 0))
+            fail(where, QStringLiteral("a range needs both \"rangeLow\" and \"rangeHigh\""));
+        item.chart.rangeName = text(o, "rangeName", where, QStringLiteral("Normal range"));
         auto style = std::make_unique<ReportTextStyle>();
         style->font = m_defaultFont;
         item.style = style.get();

@@ -499,6 +499,20 @@ private:
         return w;
     }
 
+    // A number, or a text that is wholly one; false for anything else.
+    static bool chartNumber(const Value &v, double &number)
+    {
+        if (v.kind() == Value::Kind::Integer || v.kind() == Value::Kind::Real) {
+            number = v.toDouble();
+            return true;
+        }
+        if (v.kind() != Value::Kind::Text)
+            return false;
+        bool ok = false;
+        number = v.toString().trimmed().toDouble(&ok);
+        return ok;
+    }
+
     static ReportChartData chartOf(const ReportChartSpec &spec, const BandContext &ctx)
     {
         ReportChartData chart;
@@ -507,18 +521,19 @@ private:
         std::vector<Value> raw; // by category, the value it was formatted from
         bool first = true;
         for (int r = ctx.begin(); r < ctx.end(); ++r) {
-            const Value &v = ctx.scope().value(r, spec.valueSlot);
-            double number = 0;
-            if (v.kind() == Value::Kind::Integer || v.kind() == Value::Kind::Real) {
-                number = v.toDouble();
-            } else if (v.kind() == Value::Kind::Text) {
-                bool ok = false;
-                number = v.toString().trimmed().toDouble(&ok);
-                if (!ok)
-                    continue;
-            } else {
-                continue;
+            if (spec.rangeLowSlot >= 0) {
+                // The latest row's range is the one drawn.
+                double low = 0, high = 0;
+                if (chartNumber(ctx.scope().value(r, spec.rangeLowSlot), low)
+                    && chartNumber(ctx.scope().value(r, spec.rangeHighSlot), high)) {
+                    chart.hasRange = true;
+                    chart.rangeLow = std::min(low, high);
+                    chart.rangeHigh = std::max(low, high);
+                }
             }
+            double number = 0;
+            if (!chartNumber(ctx.scope().value(r, spec.valueSlot), number))
+                continue;
             const QString category = formatValue(ctx.scope().value(r, spec.categorySlot), spec.categoryFormat);
             auto c = categoryIndex.find(category);
             if (c == categoryIndex.end()) {
@@ -537,6 +552,11 @@ private:
             first = false;
             if (raw.size() < size_t(chart.categories.size()))
                 raw.push_back(ctx.scope().value(r, spec.categorySlot));
+        }
+        if (chart.hasRange) {
+            chart.rangeName = spec.rangeName;
+            chart.minimum = first ? chart.rangeLow : std::min(chart.minimum, chart.rangeLow);
+            chart.maximum = first ? chart.rangeHigh : std::max(chart.maximum, chart.rangeHigh);
         }
         // The x axis runs in the categories' own order (dates in time order),
         // whatever order the rows came in.

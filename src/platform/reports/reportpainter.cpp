@@ -17,6 +17,10 @@ namespace {
 const QColor kSeriesColours[] = {QColor(0x1f, 0x5f, 0xa8), QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0x8e, 0x4c),
                                  QColor(0xd6, 0x8a, 0x00), QColor(0x7d, 0x3c, 0x98), QColor(0x16, 0x8f, 0x99)};
 
+// The band of normal values.
+const QColor kRangeFill(0xdc, 0xf2, 0xe0);
+const QColor kRangeEdge(0x4c, 0x9a, 0x5e);
+
 // A step of 1, 2 or 5 times a power of ten, near range / 5.
 double niceStep(double range)
 {
@@ -63,6 +67,14 @@ void paintChart(QPainter &p, const QRectF &rect, const ReportChartData &chart, c
         p.drawText(QPointF(lx + line * 2, legendTop + fm.ascent()), name);
         lx += line * 3 + fm.horizontalAdvance(name);
     }
+    if (chart.hasRange) {
+        p.setPen(QPen(kRangeEdge, 8));
+        p.setBrush(kRangeFill);
+        p.drawRect(QRectF(lx, legendTop + line * 0.2, line * 1.5, line * 0.6));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(lx + line * 2, legendTop + fm.ascent()), chart.rangeName);
+    }
     area.setBottom(legendTop - line / 2);
 
     double low = chart.minimum, high = chart.maximum;
@@ -88,6 +100,13 @@ void paintChart(QPainter &p, const QRectF &rect, const ReportChartData &chart, c
     const qsizetype n = chart.categories.size();
     auto xOf = [&](double i) { return plot.left() + (i + 0.5) * plot.width() / double(n); };
 
+    if (chart.hasRange) {
+        const QRectF band(QPointF(plot.left(), yOf(chart.rangeHigh)), QPointF(plot.right(), yOf(chart.rangeLow)));
+        p.fillRect(band, kRangeFill);
+        p.setPen(QPen(kRangeEdge, 10, Qt::DashLine));
+        p.drawLine(band.topLeft(), band.topRight());
+        p.drawLine(band.bottomLeft(), band.bottomRight());
+    }
     for (int t = 0; t <= ticks; ++t) {
         const double v = low + t * step;
         const double y = yOf(v);

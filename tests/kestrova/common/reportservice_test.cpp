@@ -261,6 +261,63 @@ TEST_F(ReportServiceTest, TellsOnceWhatWentWrongNamingTheReportAndLeavesNoViewer
     }
 }
 
+TEST_F(ReportServiceTest, ADocumentOfRowsItsCallerReadShowsOrPrintsThoseRowsWithoutALogOn)
+{
+    ScriptedDialogs dialogs;
+    const Recordset rows = makeRows({"PatientName", "Amount"}, {{"Ana Cruz", 100}, {"Ben Dela", 50.5}});
+    ASSERT_TRUE(service->Show_ReportWithRows(QStringLiteral("\\Reports\\ward_letter.RPT"), {"ICU"}, rows,
+                                             QStringLiteral("Ward Letter"), false));
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows().at(0)->windowTitle(), QStringLiteral("Ward Letter"));
+    EXPECT_EQ(shown(viewer(0)).texts(0),
+              (QStringList{"LUMERIC GENERAL HOSPITAL", "Ward ICU", "Ana Cruz", "100.00", "Ben Dela", "50.50"}));
+    EXPECT_TRUE(logins.isEmpty()) << "the rows came with the call";
+    area.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(service->Show_ReportWithRows(QStringLiteral("\\Reports\\Ward_Letter.rpt"), {"WARD"}, rows, QString(), true));
+    EXPECT_TRUE(windows().isEmpty());
+    EXPECT_EQ(service->CurrentReport(), nullptr);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(printedPath()), QPdfDocument::Error::None);
+    EXPECT_TRUE(pdf.getAllText(0).text().contains(QStringLiteral("Ben Dela")));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(ReportServiceTest, ADocumentOfGivenRowsIsRefusedWithoutThemOrWithoutItsFields)
+{
+    const struct
+    {
+        const char *what;
+        bool withRows;
+        Recordset rows;
+        QString message;
+    } cases[] = {
+        {"shown as a report that fetches its rows", false, Recordset(),
+         "The report Ward_Letter.rpt cannot get its data: its rows are given by the program that shows it."},
+        {"rows without a field it shows", true, makeRows({"PatientName"}, {{"Ana Cruz"}}),
+         "The report Ward_Letter.rpt shows the field Amount, which its data does not return."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs dialogs;
+        dialogs.expectMessage(c.message, QString(), Dialogs::Icon::Exclamation);
+        bool shownOk = true;
+        if (c.withRows) {
+            shownOk = service->Show_ReportWithRows(QStringLiteral("\\Reports\\Ward_Letter.rpt"), {"ICU"}, c.rows,
+                                                   QString(), false);
+        } else {
+            service->Open_Report(QStringLiteral("\\Reports\\Ward_Letter.rpt"), {"ICU"});
+            shownOk = service->Show_Report(false, QString(), false);
+        }
+        EXPECT_FALSE(shownOk);
+        dialogs.verifyAllShown();
+        EXPECT_TRUE(windows().isEmpty());
+        EXPECT_EQ(service->CurrentReport() != nullptr, !c.withRows) << "a failed layout of given rows keeps nothing";
+        service->releaseCurrentReport();
+    }
+}
+
 TEST_F(ReportServiceTest, AMissingSubreportIsToldAndTheMainReportStillShows)
 {
     ScriptedDialogs dialogs;

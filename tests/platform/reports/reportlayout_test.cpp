@@ -350,6 +350,48 @@ TEST(ReportLayout, DrawsAChartLinePerSeriesFromTheRowsWithTheCategoriesInTheirOw
     EXPECT_EQ(chart.maximum, 40);
 }
 
+TEST(ReportLayout, AChartsNormalRangeIsTheLastRowsAndWidensTheValueAxis)
+{
+    const QByteArray withRange = R"({ "format": 1, "data": { "statement": "-" },
+      "bands": { "summary": { "height": 4000, "items": [ { "type": "chart", "width": 8000, "height": 4000,
+        "category": "Day", "value": "Result", "rangeLow": "Low", "rangeHigh": "High", "rangeName": "Normal" } ] } } })";
+    const QByteArray without = R"({ "format": 1, "data": { "statement": "-" },
+      "bands": { "summary": { "height": 4000, "items": [ { "type": "chart", "width": 8000, "height": 4000,
+        "category": "Day", "value": "Result" } ] } } })";
+    const QStringList fields = {"Day", "Result", "Low", "High"};
+    const struct
+    {
+        const char *what;
+        QByteArray json;
+        QList<ValueList> rows;
+        bool hasRange;
+        double low, high, minimum, maximum;
+    } cases[] = {
+        {"inside the range", withRange, {{1, 13.1, 12, 16}, {2, 14.0, 12, 16}}, true, 12, 16, 12, 16},
+        {"above it", withRange, {{1, 17.5, 12, 16}, {2, 18.2, 12, 16}}, true, 12, 16, 12, 18.2},
+        {"the range of the last row", withRange, {{1, 5, 3, 6}, {2, 5.5, 3.5, 5.2}}, true, 3.5, 5.2, 3.5, 5.5},
+        {"a row without a range keeps the last one", withRange, {{1, 5, 3, 6}, {2, 5.5, Value(), Value()}}, true, 3, 6, 3, 6},
+        {"limits given as text, upside down", withRange, {{1, 140, "145", " 135 "}}, true, 135, 145, 135, 145},
+        {"no row with a range", withRange, {{1, 140, Value(), 145}, {2, 141, "N/A", 145}}, false, 0, 0, 140, 141},
+        {"a chart without a range", without, {{1, 140, 135, 145}}, false, 0, 0, 140, 140},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto report = reportFromText(c.json);
+        const ReportDocument doc = layOut(*report, makeRows(fields, c.rows));
+        ASSERT_EQ(doc.charts.size(), 1u);
+        const ReportChartData &chart = doc.charts[0];
+        EXPECT_EQ(chart.hasRange, c.hasRange);
+        if (c.hasRange) {
+            EXPECT_EQ(chart.rangeLow, c.low);
+            EXPECT_EQ(chart.rangeHigh, c.high);
+            EXPECT_EQ(chart.rangeName, QStringLiteral("Normal"));
+        }
+        EXPECT_EQ(chart.minimum, c.minimum);
+        EXPECT_EQ(chart.maximum, c.maximum);
+    }
+}
+
 TEST(ReportLayout, AFailingQueryOrAMissingFieldIsOneMessageNamingTheReport)
 {
     WardLogDatabase db;

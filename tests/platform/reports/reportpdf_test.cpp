@@ -143,3 +143,53 @@ TEST(ReportPainter, TextCutAtTheBottomOfItsBoxShowsWholeLinesOnly)
     EXPECT_GT(inkBetween(0, spacing), 0);                  // the first line is there
     EXPECT_EQ(inkBetween(spacing, spacing * 1.5), 0);      // nothing of the second
 }
+
+TEST(ReportPainter, AChartShadesItsNormalRangeAcrossThePlotOnlyWhenItHasOne)
+{
+    ReportTextStyle style;
+    style.font = QFont(QStringLiteral("DejaVu Sans"));
+    style.font.setPixelSize(160);
+    const QColor band(0xdc, 0xf2, 0xe0);
+    for (bool withRange : {true, false}) {
+        SCOPED_TRACE(withRange);
+        ReportChartData chart;
+        chart.categories = {"01/05/26", "01/06/26", "01/07/26"};
+        chart.series = {{QStringLiteral("Result"), {{0, 11}, {1, 13}, {2, 18}}}};
+        chart.minimum = 11;
+        chart.maximum = 18;
+        chart.hasRange = withRange;
+        chart.rangeLow = 12;
+        chart.rangeHigh = 16;
+        chart.rangeName = QStringLiteral("Normal range");
+        ReportDocument doc;
+        doc.charts.push_back(chart);
+        ReportPageItem item;
+        item.kind = ReportPageItem::Kind::Chart;
+        item.rect = QRectF(0, 0, 6000, 4000);
+        item.style = &style;
+        item.chart = 0;
+        doc.pages.push_back({item});
+
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.1, 0.1);
+        reports::paintPage(painter, doc, 0);
+        painter.end();
+        int shaded = 0, top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == band) {
+                    ++shaded;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (!withRange) {
+            EXPECT_EQ(shaded, 0);
+            continue;
+        }
+        // The band (and its legend swatch) covers a good part of the plot's height: 4 of 7 units.
+        EXPECT_GT(shaded, 10000);
+        EXPECT_GT(bottom - top, 100);
+    }
+}
