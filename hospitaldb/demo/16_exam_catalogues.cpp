@@ -65,8 +65,9 @@ const char *const kRequestDepartments[] = {"PT", "CT", "PA", "AU", "NU", "HS", "
 
 void demo_16_exam_catalogues(DemoBuilder &b)
 {
-    const char *const sections[][2] = {{"HEM", "HEMATOLOGY"},          {"CHM", "CLINICAL CHEMISTRY"},
-                                       {"CM", "CLINICAL MICROSCOPY"},  {"SER", "SEROLOGY AND IMMUNOLOGY"},
+    // The chart's laboratory tab colours a result by its section's name.
+    const char *const sections[][2] = {{"HEM", "HEMATOLOGY"},          {"CHM", "BLOOD CHEMISTRY"},
+                                       {"CM", "CLINICAL MICROSCOPY"},  {"SER", "SEROLOGY"},
                                        {"MB", "MICROBIOLOGY"},         {"BB", "BLOOD BANK"}};
     for (const auto &s : sections)
         b.insert(QStringLiteral("BUILD_FILE.tbCoLabSection"), {QStringLiteral("LabSectionID"), QStringLiteral("LabSection")},

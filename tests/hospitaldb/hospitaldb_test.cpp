@@ -61,6 +61,20 @@ TEST(DemoData, LooksLikeAUnitOnAWorkingDay)
          "SELECT COUNT(*) FROM STATION.tbCommMasterFile c WHERE c.DeptCode IN ('XR', 'UL', 'CT') AND NOT EXISTS "
          "(SELECT 1 FROM RADIOLOGY.tbXRResult WHERE RequestNum = c.RequestNum UNION ALL SELECT 1 FROM RADIOLOGY.tbULResult "
          "WHERE RequestNum = c.RequestNum UNION ALL SELECT 1 FROM RADIOLOGY.tbCTResult WHERE RequestNum = c.RequestNum)", 0, 0},
+        {"released laboratory results without their values",
+         "SELECT COUNT(*) FROM STATION.tbCommMasterFile c WHERE c.DeptCode = 'LB' AND NOT EXISTS "
+         "(SELECT 1 FROM LABORATORY.tbLabResultLine l WHERE l.RequestNum = c.RequestNum AND l.ExamID = c.ExamID)", 0, 0},
+        {"laboratory results of the log book's resulted requests",
+         "SELECT COUNT(*) FROM STATION.tbNurseLogBook l JOIN LABORATORY.tbLabResult r ON r.RequestNum = l.RequestNum"
+         " AND r.ExamID = l.ItemID WHERE l.RevenueID = 'LB' AND l.ResultDate IS NOT NULL", 100, 1000},
+        {"laboratory values inside their normal range",
+         "SELECT COUNT(*) FROM LABORATORY.tbLabResultLine WHERE ResultValue BETWEEN IFNULL(NormalLow, -1e9)"
+         " AND IFNULL(NormalHigh, 1e9) AND (NormalLow IS NOT NULL OR NormalHigh IS NOT NULL)", 500, 5000},
+        {"laboratory values outside their normal range",
+         "SELECT COUNT(*) FROM LABORATORY.tbLabResultLine WHERE ResultValue < NormalLow OR ResultValue > NormalHigh", 50, 1500},
+        {"laboratory results that are not a patient's own admission's",
+         "SELECT COUNT(*) FROM LABORATORY.tbLabResult r LEFT JOIN PATIENT_DATA.tbPatient p ON p.IDNum = r.IDNum"
+         " WHERE p.HospNum IS NULL OR p.HospNum <> r.HospNum", 0, 0},
         {"a department's requests numbered out of the order they were made",
          "SELECT COUNT(*) FROM STATION.tbNurseLogBook a JOIN STATION.tbNurseLogBook b ON b.RevenueID = a.RevenueID"
          " AND CAST(b.RequestNum AS INTEGER) > CAST(a.RequestNum AS INTEGER) AND b.RequestDate < a.RequestDate"
@@ -111,6 +125,7 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
          "SELECT CASE DeptCode WHEN 'UL' THEN 'US' ELSE DeptCode END, ExamID, ExamName, NULL, NULL, NULL, 0"
          " FROM STATION.tbCommMasterFile"},
         {"laboratory requests", "SELECT 'LB', ExamID, Description, NULL, NULL, NULL, 1 FROM LABORATORY.tbLabRequest"},
+        {"laboratory results", "SELECT 'LB', ExamID, NULL, NULL, NULL, NULL, 0 FROM LABORATORY.tbLabResult"},
         {"x-ray readings", "SELECT 'XR', ExamID, NULL, NULL, NULL, NULL, 0 FROM RADIOLOGY.tbXRResult"},
         {"ultrasound readings", "SELECT 'US', ItemCode, NULL, NULL, NULL, NULL, 0 FROM RADIOLOGY.tbULResult"},
         {"CT-scan readings", "SELECT 'CT', ExamID, NULL, NULL, NULL, NULL, 0 FROM RADIOLOGY.tbCTResult"},
