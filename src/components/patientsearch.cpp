@@ -45,17 +45,6 @@ StayDoctorRecord doctorOf(const Recordset &rs, const QString &prefix)
     return d;
 }
 
-QString ageText(const QDate &born, const QDate &today)
-{
-    if (!born.isValid() || !today.isValid() || born > today)
-        return {};
-    int months = (today.year() - born.year()) * 12 + today.month() - born.month();
-    if (today.day() < born.day())
-        --months;
-    if (months >= 12)
-        return QString::number(months / 12);
-    return QStringLiteral("%1 mos.").arg(months);
-}
 
 PatientMasterRecord patientOf(const Recordset &rs)
 {
@@ -105,6 +94,18 @@ AccountRecord accountOf(const Recordset &rs)
 }
 
 } // namespace
+
+QString ageText(const QDate &born, const QDate &today)
+{
+    if (!born.isValid() || !today.isValid() || born > today)
+        return {};
+    int months = (today.year() - born.year()) * 12 + today.month() - born.month();
+    if (today.day() < born.day())
+        --months;
+    if (months >= 12)
+        return QString::number(months / 12);
+    return QStringLiteral("%1 mos.").arg(months);
+}
 
 clsPatientSearch::clsPatientSearch(ComponentFactory &factory, const QString &serverName)
     : Component(factory, QString::fromLatin1(kProgId), serverName)

@@ -35,6 +35,10 @@ namespace Quorvant {
 
 class clsPatientSearch;
 
+// An age as the patient files show it: whole years on the day given, "5
+// mos." under a year; empty without a birth date or before it.
+QString ageText(const QDate &born, const QDate &today);
+
 // The account a stay is charged to. An empty number: the patient pays
 // personally.
 struct AccountRecord

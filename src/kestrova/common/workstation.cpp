@@ -129,6 +129,12 @@ void Workstation::Create_Components()
     m_drugLookup = f.create<prjBastel::clsDrug>(progId(prjBastel::clsDrug::kProgId));
     m_supplyList = f.create<prjTovimar::clsListDrugs>(progId(prjTovimar::clsListDrugs::kProgId));
     m_labResultViewer = f.create<Pellusk::Labresultviewer>(progId(Pellusk::Labresultviewer::kProgId));
+    // The viewer's document goes through the program's report service, to
+    // a viewer window or straight to the printer.
+    m_labResultViewer->setPresenter([this](const QString &path, const ValueList &values, const Recordset &rows,
+                                           const QString &caption, bool printDirectly) {
+        return Reports().Show_ReportWithRows(path, values, rows, caption, printDirectly);
+    });
     m_keyPressHelper = f.create<Norvik100::KeyPress>(progId(Norvik100::KeyPress::kProgId));
     m_codeSearch = f.create<Dalmoret::clsCodeSearch>(progId(Dalmoret::clsCodeSearch::kProgId));
     m_keyPressHelper2 = f.create<Norvik100::KeyPress>(progId(Norvik100::KeyPress::kProgId));

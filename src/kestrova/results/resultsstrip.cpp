@@ -1,6 +1,7 @@
 #include "resultsstrip.h"
 
 #include "departmentresulttab.h"
+#include "laboratoryresulttab.h"
 #include "radiologyresulttab.h"
 
 #include "kestrova/common/workstation.h"
@@ -23,7 +24,7 @@ const StripTab kStripTabs[ResultsStrip::kTabs] = {
     {"&X-ray", nullptr, nullptr},
     {"&Ultrasound", &ChartReloadFlagsRecord::ReloadUltrasound, nullptr},
     {"CT-Scan", &ChartReloadFlagsRecord::ReloadCTScan, nullptr},
-    {"&Laboratory", &ChartReloadFlagsRecord::ReloadLaboratory, "Laboratory results"},
+    {"&Laboratory", &ChartReloadFlagsRecord::ReloadLaboratory, nullptr},
     {"Heart Station", &ChartReloadFlagsRecord::ReloadHeartStation, "Heart station results"},
     {"Rehab. Medicine", &ChartReloadFlagsRecord::ReloadRehabMedicine, "Rehabilitation medicine results"},
     {"Nuclear", &ChartReloadFlagsRecord::ReloadNuclear, "Nuclear medicine results"},
@@ -63,6 +64,8 @@ DepartmentResultTab *ResultsStrip::makeTab(int tab, QWidget *page)
         return new RadiologyResultTab(m_ws, m_chart, RadiologyResultTab::kUltrasound, lblXrayInfo, lblHead, page);
     case kCTScan:
         return new RadiologyResultTab(m_ws, m_chart, RadiologyResultTab::kCTScan, lblXrayInfo, lblHead, page);
+    case kLaboratory:
+        return new LaboratoryResultTab(m_ws, m_chart, page);
     default:
         return new PendingResultTab(m_ws, m_chart, QString::fromLatin1(kStripTabs[tab].pending), page);
     }
@@ -71,6 +74,7 @@ DepartmentResultTab *ResultsStrip::makeTab(int tab, QWidget *page)
 RadiologyResultTab *ResultsStrip::xrayTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kXray]); }
 RadiologyResultTab *ResultsStrip::ultrasoundTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kUltrasound]); }
 RadiologyResultTab *ResultsStrip::ctScanTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kCTScan]); }
+LaboratoryResultTab *ResultsStrip::laboratoryTab() const { return static_cast<LaboratoryResultTab *>(m_tabs[kLaboratory]); }
 
 bool ChartReloadFlagsRecord::*ResultsStrip::reloadFlag(int tab)
 {
@@ -90,6 +94,7 @@ void ResultsStrip::tabSSTab2_Click()
 void ResultsStrip::Get_XrayResults() { xrayTab()->load(); }
 void ResultsStrip::Get_UltraResults() { ultrasoundTab()->load(); }
 void ResultsStrip::Get_CTResults() { ctScanTab()->load(); }
+void ResultsStrip::Get_LabResults() { laboratoryTab()->load(); }
 
 void ResultsStrip::reset()
 {

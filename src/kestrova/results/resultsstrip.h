@@ -21,6 +21,7 @@
 #include <array>
 
 class DepartmentResultTab;
+class LaboratoryResultTab;
 class RadiologyResultTab;
 class ResultsHost;
 class TabStrip;
@@ -46,6 +47,7 @@ public:
     RadiologyResultTab *xrayTab() const;
     RadiologyResultTab *ultrasoundTab() const;
     RadiologyResultTab *ctScanTab() const;
+    LaboratoryResultTab *laboratoryTab() const;
 
     // The strip's Click.
     void tabSSTab2_Click();
@@ -53,6 +55,7 @@ public:
     void Get_XrayResults();
     void Get_UltraResults();
     void Get_CTResults();
+    void Get_LabResults();
     // Every tab as a chart opened for a patient shows it.
     void reset();
 

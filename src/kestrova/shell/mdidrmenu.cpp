@@ -625,3 +625,27 @@ void mdiDRMenu::Inquire_UltrasoundResults()
     inquireResults(QStringLiteral("US"), QStringLiteral("Ultrasound Examination Inquiry"));
 }
 void mdiDRMenu::Inquire_XrayResults() { inquireResults(QStringLiteral("XR"), QStringLiteral("Xray Examination Inquiry")); }
+
+void mdiDRMenu::Show_PatientLabResults()
+{
+    QString failure;
+    try {
+        const SelectedPatientRecord &patient = m_ws.SelectedPatient;
+        const Recordset exams = m_ws.connection().call(QStringLiteral("Lab_view_patientexams"), {Value(patient.SelectedHospNum)});
+        if (exams.isEmpty() || !setUpReports())
+            return;
+        Pellusk::Labresultviewer &viewer = m_ws.LabResultViewer();
+        viewer.setSQLConnection(&m_ws.connection());
+        viewer.setHospitalNumber(patient.SelectedHospNum);
+        viewer.setIDNumber(patient.SelectedIDNum);
+        viewer.setRoomNumber(m_ws.PatientSearch().Admission.Room.RoomID);
+        viewer.setRecordset(exams);
+        viewer.Show_Results();
+        return;
+    } catch (const DatabaseError &e) {
+        failure = e.description();
+    } catch (const ComponentError &e) {
+        failure = e.description();
+    }
+    Dialogs::current().message(QStringLiteral("Error While Showing the Laboratory Results  ") + failure);
+}

@@ -121,6 +121,9 @@ public:
     void Inquire_CTResults();
     void Inquire_UltrasoundResults();
     void Inquire_XrayResults();
+    // The patient list's patient's laboratory exams over all the stays, in
+    // the laboratory result viewer; nothing when there are none.
+    void Show_PatientLabResults();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -65,10 +65,11 @@ TEST_F(ResultTabs, EachTabIsFetchedOnItsFirstVisitAndAgainOnlyByRefresh)
         bool reloadUltrasound, reloadCT;
     } cases[] = {
         {"the x-ray tab itself", {{Visit, 1}, {Visit, 0}, {Visit, 0}}, 1, false, true},
-        {"ultrasound, another tab, ultrasound", {{Visit, 1}, {Visit, 3}, {Visit, 1}}, 1, false, true},
+        {"ultrasound, the laboratory, ultrasound", {{Visit, 1}, {Visit, 3}, {Visit, 1}}, 2, false, true},
         {"ultrasound then its refresh", {{Visit, 1}, {Refresh, 1}, {Refresh, 1}}, 3, false, true},
         {"a refresh before the first visit", {{Refresh, 2}, {Visit, 2}}, 2, true, false},
-        {"every tab in turn, twice", {{Visit, 1}, {Visit, 2}, {Visit, 3}, {Visit, 4}, {Visit, 1}, {Visit, 2}}, 2, false, false},
+        {"every tab in turn, twice", {{Visit, 1}, {Visit, 2}, {Visit, 3}, {Visit, 4}, {Visit, 1}, {Visit, 2}, {Visit, 3}}, 3,
+         false, false},
         {"the x-ray refresh", {{Refresh, 0}, {Refresh, 0}}, 2, true, true},
         {"leaving View Results and coming back", {{MainTab, 0}, {MainTab, 2}, {Visit, 1}, {MainTab, 0}, {MainTab, 2}}, 1,
          false, true},
