@@ -2,6 +2,7 @@
 // callers pass: laid out, every text shows whole in its box and no two texts
 // print over each other. Each is written out as PDF, its pages as PNG, for a
 // person to look at.
+#include "components/labresultviewer.h"
 #include "kestrova/common/testworkstation.h"
 #include "platform/reports/report.h"
 #include "platform/reports/reportengine.h"
@@ -93,6 +94,37 @@ Value valueFor(const QString &name, const DemoPatient &p)
     return values.value(name);
 }
 
+// The rows and values of a document whose rows its component reads (data
+// "given"), as the component hands them to the report service: the
+// laboratory result viewer on the demo's laboratory request with the most
+// lines. False for a file no component lays out.
+bool givenData(const QString &file, TestWorkstation &t, reports::ReportData &data, ValueList &values)
+{
+    if (file.compare(QLatin1StringView(Pellusk::Labresultviewer::kReportFile), Qt::CaseInsensitive) != 0)
+        return false;
+    const Recordset r = t.db().execute(QStringLiteral(
+        "SELECT r.RequestNum, r.IDNum FROM LABORATORY.tbLabResult r JOIN LABORATORY.tbLabResultLine l USING (RequestNum, ExamID)"
+        " WHERE r.VerifiedDate IS NOT NULL GROUP BY r.RequestNum, r.IDNum ORDER BY COUNT(*) DESC, r.RequestNum LIMIT 1"));
+    if (r.isEof())
+        return false;
+    Pellusk::Labresultviewer &viewer = t.ws().LabResultViewer();
+    bool handed = false;
+    viewer.setPresenter([&](const QString &, const ValueList &given, const Recordset &rows, const QString &, bool) {
+        values = given;
+        data.rows = rows;
+        handed = true;
+        return true;
+    });
+    viewer.setSQLConnection(&t.db());
+    viewer.setREQUESTNUM(r.field(0).toString());
+    viewer.setIDNumber(r.field(1).toString());
+    viewer.setUserID(QStringLiteral("2001"));
+    viewer.setAutoPrint(true);
+    viewer.setViewMode(1);
+    viewer.Show_Results();
+    return handed;
+}
+
 void fill(Report &report, const DemoPatient &p)
 {
     ValueList values;
@@ -165,9 +197,18 @@ TEST(ReportFiles, EveryReportShowsItsTextsWholeOnTheDemoData)
     for (const QString &file : files) {
         SCOPED_TRACE(file.toStdString());
         std::unique_ptr<Report> report = Report::open(reports.filePath(file));
-        fill(*report, patient);
         report->setTitle(patient.company);
-        const ReportDocument doc = reports::runReport(*report, &t.db());
+        ReportDocument doc;
+        if (report->definition().data.kind == ReportDataSource::Kind::Given) {
+            reports::ReportData data;
+            ValueList values;
+            ASSERT_TRUE(givenData(file, t, data, values)) << "no component lays this file out";
+            report->setParameterValues(values);
+            doc = reports::layOutReport(*report, data);
+        } else {
+            fill(*report, patient);
+            doc = reports::runReport(*report, &t.db());
+        }
         ASSERT_GE(doc.pageCount(), 1);
         EXPECT_EQ(cutTexts(doc), QStringList());
         EXPECT_EQ(overlappingTexts(doc), QStringList());

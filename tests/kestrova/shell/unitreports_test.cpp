@@ -526,6 +526,7 @@ const std::vector<CatalogueEntry> &catalogue()
         {"VenousLower.rpt", 1},
         {"AbdominalAorta2.rpt", 1},
         {"LaboratoryResult_InTabularFormat_Graph.rpt", 2},
+        {"LaboratoryResult.rpt", 11}, // the laboratory result viewer's document
         {"EEGReport.Rpt", 1},
         {"EMG-NCVReport.Rpt", 1, {{"NCVDataReport", 2}, {"EMGDataReport", 2}}},
         {"Charge_Slip_New.RPT", 16},
