@@ -115,6 +115,10 @@ void frmReprintLabForm::Reprint_LabRequestForm()
 
     const QString employee = m_ws.CurrentUser().EmployeeCode();
     const QString type = lines.value(0, u"Type").toString();
+    // The texts are program-wide and may still hold another patient's answers:
+    // a slip whose codes are not known prints them blank rather than those.
+    m_ws.RemarksResult.TransplantText.clear();
+    m_ws.RemarksResult.DialysisText.clear();
     setTransplantDialysisTexts(m_ws.RemarksResult, lines.value(0, u"TRANSPLANT").toString(),
                                lines.value(0, u"DIALYSIS").toString());
     Quorvant::clsPatientSearch &patients = m_ws.PatientSearch();

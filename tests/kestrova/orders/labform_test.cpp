@@ -251,3 +251,26 @@ TEST(frmReprintLabForm, PrintsTheChosenSlipAgainWithItsFirstLinesPriority)
     QFile::remove(copy);
     QFile::copy(f.printedPdf(), copy);
 }
+
+TEST(frmReprintLabForm, ASlipWithoutKnownCodesPrintsNoEarlierPatientsTexts)
+{
+    SaveFixture f;
+    postExams(f);
+    f.db().execute(QStringLiteral("UPDATE LABORATORY.tbLabRequest SET TransplantID = NULL, DialysisID = '' "
+                                  "WHERE ChargeSlip = 'Z10009T'"));
+    // What the last remarks dialog of another chart left behind.
+    f.ws().RemarksResult.TransplantText = QStringLiteral("Transplant");
+    f.ws().RemarksResult.DialysisText = QStringLiteral("Post-Dialysis");
+
+    frmReprintLabForm w(f.ws(), f.tab.chart);
+    testui::showActive(w);
+    testui::clickCell(*w.mshflexLabList, 1, 2); // GLU of slip Z10009T
+    testui::click(*w.cmdOption[0]);
+    f.dialogs.verifyAllShown();
+
+    EXPECT_TRUE(f.ws().RemarksResult.TransplantText.isEmpty());
+    EXPECT_TRUE(f.ws().RemarksResult.DialysisText.isEmpty());
+    const QString text = pdfText(f.printedPdf()).join(u'\n');
+    EXPECT_TRUE(text.contains(QLatin1String("LAB EXAM GLU")));
+    EXPECT_FALSE(text.contains(QLatin1String("Post-Dialysis")));
+}
