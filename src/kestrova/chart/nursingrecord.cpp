@@ -2,6 +2,7 @@
 
 #include "charthost.h"
 #include "components/componenterror.h"
+#include "kestrova/common/failuretext.h"
 #include "platform/data/databaseerror.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/twips.h"
@@ -13,19 +14,18 @@ namespace nursingrecord {
 
 bool runReported(const QString &errorText, const std::function<void()> &work)
 {
-    QString description;
-    try {
-        work();
-        return true;
-    } catch (const DatabaseError &e) {
-        description = e.description();
-    } catch (const ComponentError &e) {
-        description = e.description();
-    } catch (const std::exception &e) {
-        description = QString::fromLocal8Bit(e.what());
-    }
-    Dialogs::current().message(errorText + description);
-    return false;
+    // A fault outside the data and the components is told the same way.
+    return ::runReported(errorText, [&] {
+        try {
+            work();
+        } catch (const DatabaseError &) {
+            throw;
+        } catch (const ComponentError &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw ComponentError(QString::fromLocal8Bit(e.what()));
+        }
+    });
 }
 
 void useChartFont(QWidget &page)

@@ -8,7 +8,7 @@
 
 #include "cataloguelist.h"
 #include "examamount.h"
-#include "failuretext.h"
+#include "kestrova/common/failuretext.h"
 #include "frmremarks.h"
 #include "laboratoryprofiles.h"
 

@@ -2,7 +2,7 @@
 
 #include "cataloguelist.h"
 #include "examamount.h"
-#include "failuretext.h"
+#include "kestrova/common/failuretext.h"
 #include "frmremarks.h"
 #include "sendrequestspage.h"
 

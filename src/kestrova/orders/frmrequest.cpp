@@ -1,7 +1,7 @@
 #include "frmrequest.h"
 
 #include "examamount.h"
-#include "failuretext.h"
+#include "kestrova/common/failuretext.h"
 #include "frmremarks.h"
 #include "laboratoryprofiles.h"
 #include "ordergrid.h"

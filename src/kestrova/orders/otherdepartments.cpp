@@ -14,7 +14,7 @@
 
 #include "cataloguelist.h"
 #include "departmentpicker.h"
-#include "failuretext.h"
+#include "kestrova/common/failuretext.h"
 #include "frmrequest.h"
 
 #include "kestrova/common/hasright.h"

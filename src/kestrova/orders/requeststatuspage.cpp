@@ -1,6 +1,6 @@
 #include "requeststatuspage.h"
 
-#include "failuretext.h"
+#include "kestrova/common/failuretext.h"
 #include "orderhost.h"
 
 #include "kestrova/common/frmtransaction_uservalidation.h"

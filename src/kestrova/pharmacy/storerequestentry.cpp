@@ -1,6 +1,6 @@
 #include "storerequestentry.h"
 
-#include "kestrova/orders/failuretext.h"
+#include "kestrova/common/failuretext.h"
 #include "kestrova/orders/orderhost.h"
 #include "kestrova/orders/requestsignin.h"
 #include "kestrova/common/workstation.h"
