@@ -127,6 +127,8 @@ bool frmClearPatient::fill()
     if (cleared.isNull()) {
         txtClearDate->setText(QStringLiteral("For clearing"));
         txtClearRemarks->setReadOnly(false);
+        // The remark is what the nurse writes here; the window opens on it.
+        txtClearRemarks->setFocus();
     } else {
         txtClearDate->setText(stamp(cleared));
         txtClearRemarks->setText(text(u"ClearRemarks"));

@@ -13,6 +13,7 @@
 #include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -202,6 +203,9 @@ TEST(frmClearPatient, ANoticeToClearShowsItsStayAndWhoIsAboutToClearIt)
     EXPECT_TRUE(clear.cmdSave->isEnabled());
     EXPECT_EQ(clear.cmdIgnore->text(), QStringLiteral("&Ignore"));
     EXPECT_EQ(clear.txtClearRemarks->maxLength(), 30);
+    // What the nurse types first is the clearance's remark, not the name.
+    testui::showActive(clear);
+    EXPECT_EQ(QApplication::focusWidget(), clear.txtClearRemarks);
 }
 
 TEST(frmClearPatient, SaveClearsThePatientOnceWithTheRemarksBackQuoted)
