@@ -8,13 +8,14 @@
 #include "kestrova/common/testworkstation.h"
 #include "kestrova/results/clslabtabular.h"
 
-#include "hospitaldb/hospitaldb.h"
+#include "support/bareconnection.h"
 #include "platform/data/procedurecatalogue.h"
 #include "platform/data/sqldialect.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/values/datetimes.h"
 
-#include <QAbstractTableModel>
+#include "support/baremodel.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -23,45 +24,13 @@ namespace {
 constexpr int kDays = 60;
 constexpr int kValues = 400;
 
-class BareModel : public QAbstractTableModel
-{
-public:
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        return m_rows[index.row()][index.column()];
-    }
-    void fill(sqlite3_stmt *stmt)
-    {
-        beginResetModel();
-        m_cols = sqlite3_column_count(stmt);
-        m_rows.clear();
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList row;
-            row.reserve(m_cols);
-            for (int c = 0; c < m_cols; ++c)
-                row.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
-                                             sqlite3_column_bytes(stmt, c)));
-            m_rows.append(std::move(row));
-        }
-        endResetModel();
-    }
-
-private:
-    int m_cols = 0;
-    QList<QStringList> m_rows;
-};
-
 // A stay's chemistry and blood counts: ten items, each read on 40 of the
 // 60 days, every third day missing.
 struct Setting
 {
     TestWorkstation t{TestDatabase::Contents::Empty};
     FlexGrid grid;
-    sqlite3 *raw = nullptr;
+    std::unique_ptr<BareConnection> bare;
     sqlite3_stmt *span = nullptr;
     sqlite3_stmt *values = nullptr;
 
@@ -112,12 +81,7 @@ struct Setting
         grid.resize(1200, 500);
         clsLabTabular::shared(t.ws()).setAdmissionNumber(QStringLiteral("260400"));
 
-        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
-        for (const QString &name : hospitaldb::databaseNames()) {
-            const QByteArray attach = "ATTACH DATABASE '" + SqliteConnection::fileOf(t.database().folder(), name).toUtf8()
-                                      + "' AS " + name.toUtf8();
-            sqlite3_exec(raw, attach.constData(), nullptr, nullptr, nullptr);
-        }
+        bare = std::make_unique<BareConnection>(t.db());
         span = prepare(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"));
         values = prepare(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"));
     }
@@ -125,7 +89,6 @@ struct Setting
     {
         sqlite3_finalize(span);
         sqlite3_finalize(values);
-        sqlite3_close(raw);
     }
 
     // The procedure's one statement, as the hospital's files hold it.
@@ -134,11 +97,7 @@ struct Setting
         const Procedure *p = hospitaldb::catalogue()->find(procedure);
         if (!p)
             qFatal("no procedure %s", qPrintable(procedure));
-        const QByteArray sql = sqldialect::rewrite(p->sql).toUtf8();
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(raw, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            qFatal("bare query: %s", sqlite3_errmsg(raw));
-        return stmt;
+        return bare->prepare(sqldialect::rewrite(p->sql).toUtf8());
     }
 };
 
@@ -163,6 +122,7 @@ void BM_BareQueriesIntoBareModels(benchmark::State &state)
         benchmark::DoNotOptimize(days.rowCount());
     }
     state.counters["rows"] = rows;
+    state.SetLabel(s.bare->settings().toStdString());
 }
 BENCHMARK(BM_BareQueriesIntoBareModels)->Unit(benchmark::kMillisecond);
 

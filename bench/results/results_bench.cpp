@@ -15,7 +15,8 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/values/datetimes.h"
 
-#include <QAbstractTableModel>
+#include "support/baremodel.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -23,38 +24,6 @@
 namespace {
 
 constexpr int kResults = 2000;
-
-class BareModel : public QAbstractTableModel
-{
-public:
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_cols; }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        return m_rows[index.row()][index.column()];
-    }
-    void fill(sqlite3_stmt *stmt)
-    {
-        beginResetModel();
-        m_cols = sqlite3_column_count(stmt);
-        m_rows.clear();
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList row;
-            row.reserve(m_cols);
-            for (int c = 0; c < m_cols; ++c)
-                row.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
-                                             sqlite3_column_bytes(stmt, c)));
-            m_rows.append(std::move(row));
-        }
-        endResetModel();
-    }
-
-private:
-    int m_cols = 0;
-    QList<QStringList> m_rows;
-};
 
 struct Host : ResultsHost
 {
