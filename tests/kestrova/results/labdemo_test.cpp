@@ -120,9 +120,10 @@ TEST(LaboratoryOnTheDemo, ANurseReadsAResultItsTableAndAnExamsGraph)
 
     // A patient without laboratory results: nothing opens.
     t.ws().SelectedPatient.SelectedHospNum = QStringLiteral("NO-SUCH-PATIENT");
+    const qsizetype told = dialogs.shown().size();
     main.Show_PatientLabResults();
     EXPECT_FALSE(activeViewer(main));
-    EXPECT_TRUE(dialogs.shown().isEmpty() || dialogs.shown().size() == 1);
+    EXPECT_EQ(dialogs.shown().size(), told) << "nothing to show is no message";
 
     t.ws().Unload_AllForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
