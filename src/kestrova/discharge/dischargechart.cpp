@@ -1,27 +1,9 @@
 #include "dischargechart.h"
 
-#include "components/componenterror.h"
 #include "kestrova/common/workstation.h"
-#include "platform/data/databaseerror.h"
-#include "platform/forms/dialogs.h"
 #include "platform/values/texts.h"
 
 namespace discharge {
-
-bool runReported(const QString &errorText, const std::function<void()> &work)
-{
-    QString failure;
-    try {
-        work();
-        return true;
-    } catch (const DatabaseError &e) {
-        failure = e.description();
-    } catch (const ComponentError &e) {
-        failure = e.description();
-    }
-    Dialogs::current().message(errorText + failure);
-    return false;
-}
 
 bool readChartPatient(Workstation &ws, const DischargeChart &chart)
 {

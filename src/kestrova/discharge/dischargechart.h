@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <functional>
 
 class Workstation;
 
@@ -34,11 +33,6 @@ public:
 };
 
 namespace discharge {
-
-// Runs work; a database or component failure is told as the action's
-// "Error While ..." text followed by its description (OK only, no icon, no
-// title) and answers false.
-bool runReported(const QString &errorText, const std::function<void()> &work);
 
 // The admission or out-patient registration of the chart's patient in the
 // patient-search component, read afresh (opened again when the component

@@ -3,6 +3,7 @@
 #include "dischargechart.h"
 #include "noticelook.h"
 
+#include "kestrova/common/failuretext.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
@@ -94,7 +95,7 @@ frmClearPatient::frmClearPatient(Workstation &ws, const QString &idNum, QWidget 
 void frmClearPatient::load()
 {
     bool found = false;
-    discharge::runReported(QStringLiteral("Error While Loading Discharge Notice  "), [&] { found = fill(); });
+    runReported(QStringLiteral("Error While Loading Discharge Notice  "), [&] { found = fill(); });
     // Without the notice there is nothing to clear.
     if (!found || values::trimBlanks(txtAdmNo->text()).isEmpty())
         cmdSave->setEnabled(false);
@@ -143,7 +144,7 @@ void frmClearPatient::cmdSave_Click()
 {
     if (!cmdSave->isEnabled())
         return;
-    if (!discharge::runReported(QStringLiteral("Error While Clearing Patient  "), [this] {
+    if (!runReported(QStringLiteral("Error While Clearing Patient  "), [this] {
             const noticelook::Hourglass wait;
             m_ws.connection().call(QStringLiteral("STATION..spZTK_ClearPatientForDischarge"),
                                    {Value(txtAdmNo->text()), Value(m_ws.CurrentUser().EmployeeCode()),

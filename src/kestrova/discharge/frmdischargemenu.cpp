@@ -3,6 +3,7 @@
 #include "dischargechart.h"
 
 #include "kestrova/common/hasright.h"
+#include "kestrova/common/failuretext.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
@@ -166,7 +167,7 @@ void frmDischargeMenu::load()
 {
     // Only a room accepted in this opening is ever saved.
     m_ws.NewRoomRate = 0;
-    m_loaded = discharge::runReported(QStringLiteral("Error While Loading Patient  "), [this] {
+    m_loaded = runReported(QStringLiteral("Error While Loading Patient  "), [this] {
         m_ws.Get_ServerDate();
         dtpTimeTransfer->setTime(m_ws.ServerNow.time());
         discharge::readChartPatient(m_ws, m_chart);
@@ -260,7 +261,7 @@ void frmDischargeMenu::dischargePatient()
     const auto refuse = [](const char *text) {
         Dialogs::current().message(QString::fromLatin1(text), kMessage, Dialogs::Icon::Exclamation);
     };
-    discharge::runReported(QStringLiteral("Error While Discharging Patient  "), [&] {
+    runReported(QStringLiteral("Error While Discharging Patient  "), [&] {
         Connection &db = m_ws.connection();
         const Value admission(m_chart.admissionNumber());
         const Recordset order = db.call(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), {admission});
@@ -313,7 +314,7 @@ void frmDischargeMenu::dischargePatient()
 bool frmDischargeMenu::checkRoom()
 {
     bool found = false;
-    discharge::runReported(QStringLiteral("Error While Validating Room  "), [&] {
+    runReported(QStringLiteral("Error While Validating Room  "), [&] {
         Quorvant::clsPatientSearch &ps = m_ws.PatientSearch();
         found = ps.ValidateRoom(txtNewRoom->text());
         if (!found)
@@ -329,7 +330,7 @@ bool frmDischargeMenu::checkRoom()
 bool frmDischargeMenu::checkTransferTime()
 {
     bool valid = false;
-    discharge::runReported(QStringLiteral("Error While Reading the Server Time  "), [&] {
+    runReported(QStringLiteral("Error While Reading the Server Time  "), [&] {
         m_ws.Get_ServerDate();
         const QDateTime transfer(m_ws.ServerNow.date(), dtpTimeTransfer->time());
         const QDateTime admitted = admissionMoment();
@@ -375,7 +376,7 @@ void frmDischargeMenu::transferPatient()
         unloadForm();
         return;
     }
-    if (!discharge::runReported(QStringLiteral("Error While Transferring Patient  "), [&] {
+    if (!runReported(QStringLiteral("Error While Transferring Patient  "), [&] {
             m_ws.Get_ServerDate();
             const QDateTime transfer(m_ws.ServerNow.date(), dtpTimeTransfer->time());
             m_ws.connection().call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),

@@ -3,6 +3,7 @@
 #include "dischargechart.h"
 #include "noticelook.h"
 
+#include "kestrova/common/failuretext.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/keys.h"
@@ -125,7 +126,7 @@ void frmDischargeNotice::fillList()
     for (int c = kPatient; c <= kNoticeTime; ++c)
         lvwRequest->setColumnWidth(c, widths[c] ? forms::twipsToPixels(widths[c]) : standard);
     // A list that cannot be read stays empty after saying so.
-    discharge::runReported(QStringLiteral("Error While Loading Discharge Notices  "), [this] {
+    runReported(QStringLiteral("Error While Loading Discharge Notices  "), [this] {
         const Recordset rs = m_ws.connection().call(QStringLiteral("STATION..spZTK_LoadDischargeNotice"));
         QList<QTreeWidgetItem *> items;
         items.reserve(rs.recordCount());

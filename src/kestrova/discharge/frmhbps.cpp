@@ -2,6 +2,7 @@
 
 #include "dischargechart.h"
 
+#include "kestrova/common/failuretext.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
@@ -212,7 +213,7 @@ void frmHBPS::Show_Window(Workstation &ws, DischargeChart &chart, QWidget *paren
 
 void frmHBPS::load()
 {
-    m_loaded = discharge::runReported(QStringLiteral("Error While Loading Discharge Order  "), [this] {
+    m_loaded = runReported(QStringLiteral("Error While Loading Discharge Order  "), [this] {
         StatusBar1->setPanelText(4, QString());
         StatusBar1->setPanelText(6, QString());
         for (QWidget *w : std::initializer_list<QWidget *>{dtpOperation, dtpOperTime, txtOperation})
@@ -379,7 +380,7 @@ void frmHBPS::Command1_Click(int index)
 
 bool frmHBPS::sendNotice(const QString &state)
 {
-    return discharge::runReported(QStringLiteral("Error While Saving Discharged Notice  "), [&] {
+    return runReported(QStringLiteral("Error While Saving Discharged Notice  "), [&] {
         m_ws.Get_ServerDate();
         const bool withOperation = optWithOperation[kYes]->isChecked();
         const ValueList values = {
@@ -410,7 +411,7 @@ void frmHBPS::cmdRevoke_Click()
                                    Dialogs::Icon::Question, Dialogs::Buttons::YesNo)
         != Dialogs::Answer::Yes)
         return;
-    if (!discharge::runReported(QStringLiteral("Error While Revoking Discharge Order  "), [this] {
+    if (!runReported(QStringLiteral("Error While Revoking Discharge Order  "), [this] {
             m_ws.connection().call(QStringLiteral("Billing..sp_Billing_RevokeHBPS"),
                                    {Value(values::trimBlanks(m_chart.admissionNumber()))});
         }))
