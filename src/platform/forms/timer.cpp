@@ -10,7 +10,10 @@ Timer::Timer(const QString &name, int intervalMs, QObject *parent, std::function
 
 void Timer::setEnabled(bool on)
 {
-    if (on)
+    // Started with no interval, a QTimer would tick at every turn of the
+    // event loop.
+    m_enabledWithoutInterval = on && interval() <= 0;
+    if (on && !m_enabledWithoutInterval)
         start();
     else
         stop();

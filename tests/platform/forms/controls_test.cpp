@@ -8,6 +8,7 @@
 #include "platform/forms/twips.h"
 #include "support/forms/controls.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -105,6 +106,16 @@ TEST(Timer, OffUntilEnabledAndItsTickRunsDirectly)
     tmrComm->setEnabled(false);
     EXPECT_FALSE(tmrComm->isEnabled());
     EXPECT_EQ(owner.findChild<Timer *>("tmrComm"), tmrComm);
+
+    // Without an interval it is enabled and never ticks.
+    auto *tmrTimer = new Timer("tmrTimer", 0, &owner, [&] { ++ticks; });
+    tmrTimer->setEnabled(true);
+    EXPECT_TRUE(tmrTimer->isEnabled());
+    EXPECT_FALSE(tmrTimer->isActive());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+    tmrTimer->setEnabled(false);
+    EXPECT_FALSE(tmrTimer->isEnabled());
 }
 
 TEST(ToolBar, FacesAndDropDownEntriesReportTheirKeys)
