@@ -134,10 +134,10 @@ TEST(DemoData, EveryExamItWritesIsInItsCatalogueUnderItsNameAndRate)
          "       EXISTS (SELECT 1 FROM STATION.tbNurseLogBook l WHERE l.IDNum = c.IDNum AND l.ItemID = c.ItemID)"
          "  FROM BILLING.tbBillCharge c"
          " LEFT JOIN BUILD_FILE.tbCoRoom r ON r.RoomID = c.RoomID"
-         " WHERE c.RevenueID NOT IN ('PH', 'CS', 'RB') AND c.PatientType = 'I'"},
+         " WHERE c.RevenueID NOT IN ('PH', 'CS', 'RS', 'RB') AND c.PatientType = 'I'"},
         {"out-patients' charges",
          "SELECT RevenueID, ItemID, Description, NULL, NULL, NULL, 0 FROM BILLING.tbBillCharge"
-         " WHERE RevenueID NOT IN ('PH', 'CS', 'RB') AND PatientType = 'O'"},
+         " WHERE RevenueID NOT IN ('PH', 'CS', 'RS', 'RB') AND PatientType = 'O'"},
     };
     for (const Case &c : cases) {
         const QString written = QString::fromUtf8(c.written);
@@ -174,7 +174,7 @@ TEST(DemoData, AMedicineOrSupplyHasOneNameAndPriceEverywhere)
         "SELECT RevenueID, ItemID, Description, ROUND(Amount / Quantity, 2) AS Price FROM STATION.tbNurseLogBook"
         " WHERE RevenueID IN ('PH', 'CS')"
         " UNION ALL SELECT RevenueID, ItemID, Description, ROUND(Amount / Quantity, 2) FROM BILLING.tbBillCharge"
-        " WHERE RevenueID IN ('PH', 'CS')");
+        " WHERE RevenueID IN ('PH', 'CS', 'RS')");
     EXPECT_GT(t.scalar(QStringLiteral("SELECT COUNT(DISTINCT RevenueID) FROM (%1)").arg(items)).toInteger(), 1);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM (%1) GROUP BY RevenueID, ItemID"
                                       " HAVING COUNT(DISTINCT Description) > 1 OR COUNT(DISTINCT Price) > 1)")

@@ -7,7 +7,8 @@
 //   16 stock type ("CS" or "PH", the department the account books it under)
 //   19 how: left out, a charge; "D", a station's cancellation, whose
 //      quantity and amount come negated; "C", a charge list's cancellation,
-//      whose quantity and amount come as the list shows them
+//      whose quantity and amount come as the list shows them, and whose
+//      line on the account the charge list books itself
 //   22 patient type      25 the slip a charge list's cancellation reverses
 //
 // The other positions are the component's constants and are kept nowhere.
@@ -48,15 +49,18 @@ HOSPITAL_PROCEDURE(INVENTORY, sp_Inv_AppendStockCard,
               {text(1), idNum, item, moment, slip, Value(quantity), Value(amount), text(9), text(12), text(14),
                stockType, Value(cancel ? "C" : "D"), text(22), text(25)});
 
+    // The charge list cancels the line on the account through the charging
+    // procedure: a second row here would take the amount off the bill twice.
+    if (mode == u"C")
+        return {};
     // The account books a cancellation as a row of its own, of what it takes
     // off, under the slip of the charge it cancels.
-    const Value accountSlip = (mode == u"C" && !text(25).toString().isEmpty()) ? text(25) : slip;
     Value description;
     if (cancel) {
         const Recordset charged = ctx.query(
             QStringLiteral("SELECT Description FROM BILLING..tbBillCharge"
                            " WHERE IDNum = ? AND ItemID = ? AND ChargeSlip = ? AND TransType = 'D' ORDER BY ChargeID LIMIT 1"),
-            {idNum, item, accountSlip});
+            {idNum, item, slip});
         if (!charged.isEmpty())
             description = charged.value(0, 0);
     } else {
@@ -67,6 +71,6 @@ HOSPITAL_PROCEDURE(INVENTORY, sp_Inv_AppendStockCard,
                              "        Amount, TransType, ChargeSlip, RoomID, UserID, LocationID)"
                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {text(1), idNum, text(22), moment, stockType, item, description, Value(std::fabs(quantity)),
-               Value(std::fabs(amount)), Value(cancel ? "C" : "D"), accountSlip, text(14), text(9), text(12)});
+               Value(std::fabs(amount)), Value(cancel ? "C" : "D"), slip, text(14), text(9), text(12)});
     return {};
 }

@@ -1,7 +1,8 @@
 -- The cancellation of a service a station charged: a row of its own on the
 -- patient's account, of the quantity and amount as the station listed them,
--- under the charge's slip, signed by the supervisor with the reason.
--- params: @HospNum, @IDNum, @ItemID, @Amount, @Quantity, @ChargeDate datetime, @RevenueID, @UserID, @PatientType, @TransType, @RoomID, @ChargeSlip, @ARCode, @SupervisorID, @CancelReason
+-- under the charge's slip, signed by the supervisor with the reason. The
+-- unit charge list passes the first twelve values only.
+-- params: @HospNum, @IDNum, @ItemID, @Amount, @Quantity, @ChargeDate datetime, @RevenueID, @UserID, @PatientType, @TransType, @RoomID, @ChargeSlip, @ARCode = NULL, @SupervisorID = NULL, @CancelReason = NULL
 INSERT INTO BILLING..tbBillCharge
        (HospNum, IDNum, PatientType, ChargeDate, RevenueID, ItemID, Description, Quantity, Amount, TransType,
         ChargeSlip, RoomID, StationID, UserID, ARCode, SupervisorID, CancelReason)

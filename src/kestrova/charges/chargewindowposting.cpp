@@ -3,10 +3,10 @@
 // Reprint and Cancel under a supervisor; Ignore, Delete and Exit.
 #include "chargewindow.h"
 
+#include "chargelist.h"
 #include "chargepricing.h"
 
 #include "components/componenterror.h"
-#include "kestrova/common/frmsupervisoraccesscode.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
@@ -14,7 +14,6 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
-#include "platform/forms/twips.h"
 #include "platform/values/datetimes.h"
 #include "platform/values/texts.h"
 
@@ -27,11 +26,11 @@ using values::trimBlanks;
 
 const QString kTitle = QStringLiteral("Message");
 const QString kSaveFailed = QStringLiteral("Error While Saving Charges  ");
-const QString kCancelFailed = QStringLiteral("Error While Cancelling Charges  ");
-const QString kListFailed = QStringLiteral("Error While Listing Charges  ");
+using charges::kCancelFailed;
+using charges::kListFailed;
 
-// Columns of the posted-charges list.
-enum ListCol { LDept = 1, LCode = 2, LDescription = 3, LQuantity = 4, LAmount = 5, LSlip = 6, LDate = 7, LLocation = 9 };
+// The slip column of the posted-charges list.
+constexpr int LSlip = 6;
 
 QString stamp(const QDateTime &moment)
 {
@@ -209,24 +208,7 @@ void ChargeWindow::Get_Charges()
         return;
     }
     FlexGrid &list = *mshflexList;
-    list.setRedraw(false);
-    list.clear();
-    list.setFixedRows(1);
-    list.setFixedCols(1);
-    list.setFormatString(QStringLiteral("  |<Dept. |<Item. #|< Item   Description    |<QTY|<Amount |<ChargeSlip #"));
-    list.setCols(8);
-    const int width = forms::widthTwips(&list);
-    const int dept = width / 15;
-    list.setColWidth(0, 1);
-    list.setColWidth(1, dept);
-    list.setColWidth(2, width / 13);
-    list.setColWidth(3, int(dept * 7.5));
-    list.setColWidth(4, width / 20);
-    list.setColWidth(5, dept * 2 + 60);
-    list.setColWidth(6, dept * 2 + 160);
-    list.setColWidth(7, 2000);
-    list.fillFrom(rs);
-    list.setRedraw(true);
+    charges::Fill_ChargeList(list, rs);
     if (rs.isEmpty()) {
         txtMessage->show();
         txtMessage->raise();
@@ -240,20 +222,7 @@ void ChargeWindow::Get_Charges()
     listFilled(true);
 }
 
-PostedCharge ChargeWindow::postedCharge(int listRow) const
-{
-    PostedCharge c;
-    const FlexGrid &list = *mshflexList;
-    c.department = list.textMatrix(listRow, LDept);
-    c.itemCode = list.textMatrix(listRow, LCode);
-    c.description = list.textMatrix(listRow, LDescription);
-    c.quantity = list.textMatrix(listRow, LQuantity);
-    c.amount = list.textMatrix(listRow, LAmount);
-    c.chargeSlip = list.textMatrix(listRow, LSlip);
-    c.chargeDate = list.textMatrix(listRow, LDate);
-    c.location = list.cols() > LLocation ? list.textMatrix(listRow, LLocation) : QString();
-    return c;
-}
+PostedCharge ChargeWindow::postedCharge(int listRow) const { return charges::postedChargeAt(*mshflexList, listRow); }
 
 void ChargeWindow::Reprint()
 {
@@ -288,14 +257,8 @@ void ChargeWindow::Cancel()
     cancelStarted();
     const PostedCharge charge = postedCharge(row);
     try {
-        const Recordset verified = m_ws.connection().call(
-            QStringLiteral("STATION..sp_VerifyZTK_Charges"),
-            {Value(txtId->text()), Value(charge.itemCode), Value(charge.chargeSlip), Value(charge.department)});
-        if (!verified.isEof() && verified.field(u"Amount").toDouble() <= 0) {
-            Dialogs::current().message(QStringLiteral("Can't Cancel this Charges. The Total Amount is already Zero!"), kTitle,
-                                       Dialogs::Icon::Critical);
+        if (!charges::Has_AmountLeft(m_ws, txtId->text(), charge))
             return;
-        }
     } catch (const DatabaseError &e) {
         Dialogs::current().message(kCancelFailed + e.description());
         return;
@@ -304,19 +267,8 @@ void ChargeWindow::Cancel()
                                    Dialogs::Icon::Question, Dialogs::Buttons::YesNo)
         != Dialogs::Answer::Yes)
         return;
-    for (;;) {
-        {
-            frmSupervisorAccessCode supervisor(m_ws, this);
-            Dialogs::current().showModal(supervisor);
-        }
-        if (!trimBlanks(m_ws.SupervisorUserID).isEmpty())
-            break;
-        if (Dialogs::current().message(QStringLiteral("Selected charge(s) will not be cancelled! \n"
-                                                      "Are you sure you want to Cancel this Charge(s)?"),
-                                       kTitle, Dialogs::Icon::Information, Dialogs::Buttons::YesNo)
-            != Dialogs::Answer::Yes)
-            return;
-    }
+    if (!charges::Sign_Supervisor(m_ws, this))
+        return;
 
     Connection &db = m_ws.connection();
     try {

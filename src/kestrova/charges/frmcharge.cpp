@@ -3,11 +3,14 @@
 #include "frmcharge.h"
 
 #include "chargepricing.h"
+#include "frmcdfviewing.h"
+#include "modcdf.h"
 
 #include "kestrova/common/frmrequestingdoctor.h"
 #include "kestrova/common/workstation.h"
 #include "platform/forms/anchors.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/formsregistry.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
 #include "platform/values/texts.h"
@@ -55,6 +58,7 @@ frmCharge::frmCharge(Workstation &ws, QWidget *parent)
     forms::placeTwips(cmdCDF, 8940, 5550, 1100, 435);
     cmdCDF->setEnabled(false);
     cmdCDF->hide();
+    connect(cmdCDF, &QPushButton::clicked, this, &frmCharge::cmdCDF_Click);
 
     optStat.connect(&QRadioButton::clicked, [this](int, bool) { Apply_StatSurcharge(); });
 }
@@ -64,10 +68,12 @@ frmCharge::~frmCharge() = default;
 void frmCharge::load()
 {
     ChargeWindow::load();
-    // The CDF summary button stays off: the window it opens is not part of
-    // this workstation yet, and the button is never shown.
-    cmdCDF->setEnabled(false);
+    // The button is never shown; the summary is worked out all the same.
+    cmdCDF->setEnabled(modCDF::Get_CDFSummary(m_ws, m_ws.SelectedPatient.SelectedIDNum,
+                                              m_ws.SelectedPatient.SelectedHospNum));
 }
+
+void frmCharge::cmdCDF_Click() { Dialogs::current().showModal(m_ws.forms().get<frmCdfViewing>(m_ws)); }
 
 void frmCharge::Fill_FromChart(const QString &caption, const QStringList &departments, const QString &unitCode,
                                const QList<QPair<QString, QString>> &boxes)

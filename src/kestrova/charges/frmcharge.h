@@ -42,6 +42,8 @@ public:
     void Command1_Click(int index) override;
     void Delete() override;
     void Apply_StatSurcharge();
+    // Shows the CDF details of the last summary (modal).
+    void cmdCDF_Click();
 
 protected:
     void load() override;

@@ -1,6 +1,7 @@
 #include "frmmarkup.h"
 
 #include "chargepricing.h"
+#include "windowparts.h"
 
 #include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
@@ -14,25 +15,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QLabel *band(QWidget *parent, const char *name, const QString &text, const QColor &background, int left, int top,
-             int width, int height, int pointSize)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    label->setFont(font);
-    label->setIndent(8);
-    forms::placeTwips(label, left, top, width, height);
-    return label;
-}
 
 QFrame *divider(QWidget *parent, int top)
 {
@@ -57,7 +39,8 @@ frmMarkUp::frmMarkUp(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     setFont(font);
     setAutoFillBackground(true);
 
-    lblHeading.add(0, band(this, "lblHeading", QStringLiteral("Mark-Up Entry"), QColor(0x1f, 0x3a, 0x5f), 0, 0, 4740, 465, 13));
+    lblHeading.add(0, charges::band(this, "lblHeading", QStringLiteral("Mark-Up Entry"), QColor(0x1f, 0x3a, 0x5f), 0, 0,
+                                    4740, 465, 13));
 
     fraPanel = new QFrame(this);
     fraPanel->setObjectName(QStringLiteral("fraPanel"));
@@ -74,7 +57,8 @@ frmMarkUp::frmMarkUp(Workstation &ws, QWidget *parent) : Form(parent), m_ws(ws)
     chkHoliday->setPalette(red);
     forms::placeTwips(chkHoliday, 240, 120, 4000, 360);
 
-    Label1 = band(fraPanel, "Label1", QStringLiteral(" Mark-up Type"), QColor(0x40, 0x40, 0x40), 0, 600, 4500, 360, 11);
+    Label1 = charges::band(fraPanel, "Label1", QStringLiteral(" Mark-up Type"), QColor(0x40, 0x40, 0x40), 0, 600, 4500,
+                           360, 11);
 
     // Two buttons of one group, which may both be cleared.
     auto *group = new QButtonGroup(this);

@@ -23,6 +23,24 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
     return l;
 }
 
+QLabel *band(QWidget *parent, const char *name, const QString &text, const QColor &background, int left, int top,
+             int width, int height, qreal pointSize)
+{
+    auto *l = label(parent, text, left, top, width, height);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAutoFillBackground(true);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(palette);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    l->setFont(font);
+    l->setIndent(8);
+    return l;
+}
+
 TextBox *headerBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int captionWidth,
                    int width)
 {

@@ -58,13 +58,13 @@ TEST(StockCard, WritesTheMovementAndTheAccountLine)
         const char *what;
         StockCardArguments card;
         const char *stockCard; // quantity|amount|TransType|slip|reference
-        const char *account;   // quantity|amount|TransType|slip|revenue|location
+        const char *account;   // quantity|amount|TransType|slip|revenue|location; "" none
     };
     const Case cases[] = {
         {"a charge", movement(2, 90), "2|90|D|Z10060T|<null>", "2|90|D|Z10060T|PH|20"},
         {"a station's cancellation, negated", movement(-2, -90, "D"), "-2|-90|C|Z10060T|<null>", "2|90|C|Z10060T|PH|20"},
-        {"a charge list's cancellation, as listed", movement(2, 90, "C", "Z10055T"), "-2|-90|C|Z10060T|Z10055T",
-         "2|90|C|Z10055T|PH|20"},
+        // ... whose account line the charge list books with the charging procedure.
+        {"a charge list's cancellation, as listed", movement(2, 90, "C", "Z10055T"), "-2|-90|C|Z10060T|Z10055T", ""},
     };
     ScriptedDialogs dialogs;
     ChargeData f(dialogs);
@@ -86,6 +86,10 @@ TEST(StockCard, WritesTheMovementAndTheAccountLine)
         EXPECT_EQ(card.value(0, 12).toDateTime(), makeDateTime(2026, 3, 14, 15, 4, 5));
         const Recordset account = f.db().execute(QStringLiteral(
             "SELECT Quantity, Amount, TransType, ChargeSlip, RevenueID, LocationID FROM BILLING.tbBillCharge"));
+        if (!*c.account) {
+            EXPECT_TRUE(account.isEmpty());
+            continue;
+        }
         ASSERT_EQ(account.recordCount(), 1);
         ValueList six;
         for (int i = 0; i < 6; ++i)

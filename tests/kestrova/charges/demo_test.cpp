@@ -2,8 +2,12 @@
 // in-patients is charged one of the unit's services and a supply of central
 // supply, the staff nurse signs, the slip opens in a viewer, the lines are
 // on the patient's account and in the posted-charges list, and a supervisor
-// cancels the supply.
+// cancels the supply. The CDF details of a patient granted CDF, and the
+// unit charge list cancelling a respiratory-therapy supply.
+#include "kestrova/charges/frmcdfviewing.h"
 #include "kestrova/charges/frmcharge.h"
+#include "kestrova/charges/frmlistcharges.h"
+#include "kestrova/charges/modcdf.h"
 #include "kestrova/common/frmsupervisoraccesscode.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
 #include "kestrova/common/installationsettings.h"
@@ -120,6 +124,97 @@ TEST(ChargesOnTheDemo, ANurseChargesAServiceAndASupplyAndASupervisorCancelsOne)
     for (QMdiSubWindow *sub : area.subWindowList())
         delete sub;
     ws.setReports(nullptr);
+}
+
+// The charge window of a patient granted CDF, opened as the patient list
+// leaves the selection: its hidden button shows the amounts of the summary.
+TEST(ChargesOnTheDemo, TheCDFDetailsOfAPatientGrantedCDF)
+{
+    ScriptedDialogs dialogs;
+    TestWorkstation t(TestDatabase::Contents::Demo, QStringLiteral("2004"));
+    Workstation &ws = t.ws();
+    const Recordset granted = t.db().execute(QStringLiteral(
+        "SELECT p.IDNum, p.HospNum FROM PATIENT_DATA.tbPatient p"
+        " WHERE p.DischDate IS NULL AND EXISTS (SELECT 1 FROM BILLING.tbDrebCDFTransaction c WHERE c.HospNum = p.HospNum)"
+        "   AND EXISTS (SELECT 1 FROM BILLING.tbBillLedgerEntry e WHERE e.IDNum = p.IDNum AND e.RevenueID = 'CP')"
+        " ORDER BY p.IDNum LIMIT 1"));
+    ASSERT_FALSE(granted.isEmpty()) << "the demo grants CDF to some of today's patients";
+    ws.SelectedPatient.SelectedIDNum = granted.value(0, 0).toString();
+    ws.SelectedPatient.SelectedHospNum = granted.value(0, 1).toString();
+    ws.SelectedPatient.PatientType = QStringLiteral("I");
+    modCDF::CdfAmounts a;
+    const bool answer = modCDF::Compute_CDFSummary(ws, ws.SelectedPatient.SelectedIDNum, ws.SelectedPatient.SelectedHospNum, a);
+    EXPECT_NE(a.HospBill, 0) << "charges less deposits and credits";
+    EXPECT_GT(a.TotalCDF, 0);
+    EXPECT_GT(a.PaidCDF, 0) << "Billing applied some of it";
+
+    frmCharge &w = ws.forms().get<frmCharge>(ws);
+    EXPECT_EQ(w.cmdCDF->isEnabled(), answer);
+    EXPECT_FALSE(w.cmdCDF->isVisible());
+    dialogs.expectModal<frmCdfViewing>([&](frmCdfViewing &v) {
+        EXPECT_EQ(v.txtHospBill->text(), frmCdfViewing::amountText(a.HospBill));
+        EXPECT_EQ(v.txtTotalCDF->text(), frmCdfViewing::amountText(a.TotalCDF));
+        EXPECT_EQ(v.txtPaidCDF->text(), frmCdfViewing::amountText(a.PaidCDF));
+        EXPECT_EQ(v.txtCDFBalance->text(), frmCdfViewing::amountText(a.CDFBalance));
+        EXPECT_EQ(v.txtNetHospBill->text(), frmCdfViewing::amountText(a.NetHospBill));
+        testui::saveScreenshot(v, QStringLiteral("cdf_details_demo"));
+        testui::click(*v.cmdClose);
+    });
+    w.cmdCDF_Click();
+    dialogs.verifyAllShown();
+    ws.forms().unloadAll();
+}
+
+// The unit charge list of a patient charged a respiratory-therapy supply:
+// a supervisor cancels it and it goes back to the stockroom.
+TEST(ChargesOnTheDemo, TheUnitChargeListCancelsARespiratorySupply)
+{
+    ScriptedDialogs dialogs;
+    InstallationSettings settings;
+    TestWorkstation t(TestDatabase::Contents::Demo, QStringLiteral("2004"));
+    Workstation &ws = t.ws();
+    settings.applyTo(ws);
+    const Recordset charged = t.db().execute(QStringLiteral(
+        "SELECT c.IDNum, c.HospNum, c.RoomID, c.ItemID, c.ChargeSlip FROM BILLING.tbBillCharge c"
+        "  JOIN PATIENT_DATA.tbPatient p ON p.IDNum = c.IDNum"
+        " WHERE c.RevenueID = 'RS' AND p.DischDate IS NULL ORDER BY c.ChargeID LIMIT 1"));
+    ASSERT_FALSE(charged.isEmpty());
+    ws.SelectedPatient.SelectedIDNum = charged.value(0, 0).toString();
+    ws.SelectedPatient.SelectedHospNum = charged.value(0, 1).toString();
+    ws.SelectedPatient.PatientRoomID = charged.value(0, 2).toString();
+    ws.SelectedPatient.PatientType = QStringLiteral("I");
+    frmListCharges &w = ws.forms().get<frmListCharges>(ws);
+    testui::showActive(w);
+    FlexGrid &list = *w.mshflexList;
+    int row = 1;
+    while (row < list.rows()
+           && !(list.textMatrix(row, 1) == u"RS" && list.textMatrix(row, 2) == charged.value(0, 3).toString()
+                && list.textMatrix(row, 6) == charged.value(0, 4).toString()))
+        ++row;
+    ASSERT_LT(row, list.rows()) << "the supply is listed";
+    testui::saveScreenshot(w, QStringLiteral("unit_charge_list_demo"));
+    list.setCurrentCell(row, 1);
+    dialogs.expectMessage(QStringLiteral("Are you sure you want to Cancel this Charge?"), QString(), Dialogs::Icon::Question,
+                          Dialogs::Answer::Yes);
+    dialogs.expectModal<frmSupervisorAccessCode>([](frmSupervisorAccessCode &s) {
+        testui::showActive(s);
+        s.txtRemarks->setPlainText(QStringLiteral("returned unopened"));
+        s.txtUserID->setFocus();
+        testui::type(*s.txtUserID, QStringLiteral("2002"));
+        testui::press(*s.txtUserID, Qt::Key_Return);
+        testui::type(*s.txtAccessCode, QStringLiteral("demo"));
+        testui::press(*s.txtAccessCode, Qt::Key_Return);
+    });
+    testui::press(list, Qt::Key_Return);
+    dialogs.verifyAllShown();
+    EXPECT_EQ(list.textMatrix(row, 5), QStringLiteral("0")) << "the supply is cancelled";
+    EXPECT_EQ(t.database()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTORY.tbInvStockCard WHERE LocationID = '10'"
+                                         " AND StockType = 'CC' AND TransType = 'C' AND ItemID = ?"),
+                          {charged.value(0, 3)})
+                  .toInteger(),
+              1);
+    ws.forms().unloadAll();
 }
 
 } // namespace
