@@ -5,6 +5,7 @@
 #include "frminfo.h"
 #include "frmsearch.h"
 #include "frmsplash.h"
+#include "kestrova/common/failuretext.h"
 #include "kestrova/common/reportconnection.h"
 #include "kestrova/common/reportservice.h"
 #include "kestrova/common/hasright.h"
@@ -628,8 +629,7 @@ void mdiDRMenu::Inquire_XrayResults() { inquireResults(QStringLiteral("XR"), QSt
 
 void mdiDRMenu::Show_PatientLabResults()
 {
-    QString failure;
-    try {
+    runReported(QStringLiteral("Error While Showing the Laboratory Results  "), [this] {
         const SelectedPatientRecord &patient = m_ws.SelectedPatient;
         const Recordset exams = m_ws.connection().call(QStringLiteral("Lab_view_patientexams"), {Value(patient.SelectedHospNum)});
         if (exams.isEmpty() || !setUpReports())
@@ -641,11 +641,5 @@ void mdiDRMenu::Show_PatientLabResults()
         viewer.setRoomNumber(m_ws.PatientSearch().Admission.Room.RoomID);
         viewer.setRecordset(exams);
         viewer.Show_Results();
-        return;
-    } catch (const DatabaseError &e) {
-        failure = e.description();
-    } catch (const ComponentError &e) {
-        failure = e.description();
-    }
-    Dialogs::current().message(QStringLiteral("Error While Showing the Laboratory Results  ") + failure);
+    });
 }

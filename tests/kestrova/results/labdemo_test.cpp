@@ -125,6 +125,14 @@ TEST(LaboratoryOnTheDemo, ANurseReadsAResultItsTableAndAnExamsGraph)
     EXPECT_FALSE(activeViewer(main));
     EXPECT_EQ(dialogs.shown().size(), told) << "nothing to show is no message";
 
+    // A read that fails is told, and nothing opens.
+    t.db().faults().failOnCall(QStringLiteral("Lab_view_patientexams"), QStringLiteral("The laboratory server did not answer."));
+    dialogs.expectMessage(QStringLiteral("Error While Showing the Laboratory Results  The laboratory server did not answer."),
+                          QString(), Dialogs::Icon::None);
+    main.Show_PatientLabResults();
+    dialogs.verifyAllShown();
+    EXPECT_FALSE(activeViewer(main));
+
     t.ws().Unload_AllForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
