@@ -53,6 +53,22 @@ Value converted(const Report &report, const ReportParameter &field, const Value 
     return value;
 }
 
+// What a subreport's values may read of the report holding it.
+class LinkContext final : public reports::TemplateContext
+{
+public:
+    explicit LinkContext(const Report &report) : m_report(report) {}
+    Value field(int) const override { return {}; }
+    Value parameter(int index) const override { return m_report.parameterValue(index); }
+    Value aggregate(reports::TemplatePart::Kind, int) const override { return {}; }
+    QString title() const override { return m_report.title(); }
+    Value printDate() const override { return {}; }
+    int record() const override { return 0; }
+
+private:
+    const Report &m_report;
+};
+
 } // namespace
 
 std::unique_ptr<Report> Report::open(const QString &path)
@@ -68,18 +84,41 @@ Report::Report(std::shared_ptr<const ReportDefinition> root, const ReportDefinit
     m_values.resize(qsizetype(m_definition->parameters.size()));
     for (const auto &sub : m_definition->subreports)
         m_subreports.push_back(std::unique_ptr<Report>(new Report(m_root, sub.get())));
+    relink();
+}
+
+void Report::setTitle(const QString &title)
+{
+    m_title = title;
+    relink();
+}
+
+void Report::relink()
+{
+    const LinkContext context(*this);
+    for (const auto &sub : m_subreports) {
+        const std::vector<reports::TextTemplate> &linked = sub->definition().linkedValues;
+        if (linked.empty())
+            continue;
+        ValueList values;
+        for (const reports::TextTemplate &t : linked)
+            values.append(Value(t.evaluate(context)));
+        sub->setParameterValues(values);
+    }
 }
 
 void Report::setParameterValues(const ValueList &values)
 {
     const qsizetype n = std::min(values.size(), m_values.size());
     for (qsizetype i = 0; i < n; ++i)
-        setParameterValue(int(i), values[i]);
+        m_values[i] = converted(*this, m_definition->parameters.at(size_t(i)), values[i]);
+    relink();
 }
 
 void Report::setParameterValue(int index, const Value &value)
 {
     m_values[index] = converted(*this, m_definition->parameters.at(size_t(index)), value);
+    relink();
 }
 
 Report *Report::subreport(const QString &name) const

@@ -2,7 +2,9 @@
 // its report-level title text and its subreports, each with values of its
 // own. Value i goes to the i-th parameter field in the file's order; values
 // beyond the last field are ignored and fields beyond the last value stay
-// empty (Null).
+// empty (Null). A subreport linked to its report (its file's "values") takes
+// its values from the report's parameters and title, again each time those
+// change.
 #pragma once
 
 #include "reportdefinition.h"
@@ -34,7 +36,7 @@ public:
     void setParameterValue(int index, const Value &value);
 
     const QString &title() const { return m_title; }
-    void setTitle(const QString &title) { m_title = title; }
+    void setTitle(const QString &title);
     // When the pages say they were printed; the moment of layout when unset.
     const QDateTime &printTime() const { return m_printTime; }
     void setPrintTime(const QDateTime &moment) { m_printTime = moment; }
@@ -46,6 +48,8 @@ public:
 
 private:
     Report(std::shared_ptr<const ReportDefinition> root, const ReportDefinition *definition);
+    // Fills the linked subreports' fields from this report's values.
+    void relink();
 
     std::shared_ptr<const ReportDefinition> m_root;
     const ReportDefinition *m_definition;

@@ -125,6 +125,10 @@ public:
 
     std::vector<QString> subreportNames;
     std::vector<std::unique_ptr<ReportDefinition>> subreports;
+    // A subreport's values taken from the report holding it (its parameters
+    // and title), in the order of the subreport's parameter fields; empty
+    // when the program gives the values.
+    std::vector<reports::TextTemplate> linkedValues;
 
     // Twips, orientation applied.
     QSizeF pageSizeTwips() const;

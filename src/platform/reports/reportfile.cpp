@@ -27,8 +27,10 @@ struct Failure
 class Reader : public TextTemplate::Names
 {
 public:
-    Reader(ReportDefinition &definition, QString folder, bool isSubreport)
-        : m_def(definition), m_folder(std::move(folder)), m_isSubreport(isSubreport)
+    // A subreport's file (fromFile) is read as a subreport that may also
+    // say its "format".
+    Reader(ReportDefinition &definition, QString folder, bool isSubreport, bool fromFile = false)
+        : m_def(definition), m_folder(std::move(folder)), m_isSubreport(isSubreport), m_fromFile(fromFile)
     {
     }
 
@@ -117,6 +119,8 @@ private:
     void readParameters(const QJsonValue &list);
     void readData(const QJsonObject &data);
     void readSubreports(const QJsonObject &subs, const QString &where);
+    QJsonObject readSubreportFile(const QJsonObject &entry, const QString &where) const;
+    std::vector<TextTemplate> readLinkedValues(const QJsonValue &list, const QString &where);
     ReportBand readBand(const QJsonObject &band, const QString &where);
     ReportItem readItem(const QJsonObject &item, const QString &where, double *subreportHeight);
     TextTemplate compile(const QString &text, const QString &where)
@@ -138,7 +142,28 @@ private:
     ReportDefinition &m_def;
     QString m_folder;
     bool m_isSubreport;
+    bool m_fromFile;
     QFont m_defaultFont;
+};
+
+// Compiles a subreport's values against the report holding it: they may
+// name its parameters and its title, nothing that changes from row to row
+// or page to page.
+class LinkNames : public TextTemplate::Names
+{
+public:
+    explicit LinkNames(const ReportDefinition &parent) : m_parent(parent) {}
+    int fieldSlot(const QString &name) override
+    {
+        throw std::invalid_argument(
+            QStringLiteral("the field \"%1\": a subreport's values take only the report's parameters and title")
+                .arg(name)
+                .toStdString());
+    }
+    int parameterIndex(const QString &name) const override { return m_parent.parameterIndex(name); }
+
+private:
+    const ReportDefinition &m_parent;
 };
 
 QFont Reader::readFont(const QJsonObject &o, const QString &where, QFont base) const
@@ -163,12 +188,14 @@ QFont Reader::readFont(const QJsonObject &o, const QString &where, QFont base) c
 
 void Reader::read(const QJsonObject &root)
 {
-    if (m_isSubreport)
+    if (m_fromFile)
+        checkKeys(root, QString(), {"format", "title", "font", "parameters", "data", "groups", "bands", "subreports"});
+    else if (m_isSubreport)
         checkKeys(root, QString(), {"title", "font", "parameters", "data", "groups", "bands", "subreports"});
     else
         checkKeys(root, QString(), {"format", "title", "page", "font", "parameters", "data", "groups", "bands",
                                     "subreports"});
-    if (!m_isSubreport && number(root, "format", QString(), std::nullopt) != 1)
+    if ((!m_isSubreport || root.contains(u"format")) && number(root, "format", QString(), std::nullopt) != 1)
         fail(QString(), QStringLiteral("\"format\" must be 1"));
 
     m_def.title = text(root, "title", QString(), QString());
@@ -343,20 +370,83 @@ void Reader::readSubreports(const QJsonObject &subs, const QString &where)
             continue;
         if (!it.value().isObject())
             fail(subWhere, QStringLiteral("must be an object"));
+        QJsonObject body = it.value().toObject();
+        // What links the subreport to this report is not part of its body.
+        const QJsonValue values = body.take(QStringLiteral("values"));
+        const bool fromFile = body.contains(u"file");
+        QString bodyWhere = subWhere;
+        if (fromFile) {
+            checkKeys(body, subWhere, {"file"});
+            bodyWhere += QStringLiteral(" (%1)").arg(text(body, "file", subWhere, std::nullopt));
+            body = readSubreportFile(body, subWhere);
+        }
         auto sub = std::make_unique<ReportDefinition>();
         sub->fileName = m_def.fileName + QStringLiteral(" (subreport ") + it.key() + u')';
-        Reader reader(*sub, m_folder, true);
+        Reader reader(*sub, m_folder, true, fromFile);
         try {
-            reader.read(it.value().toObject());
+            reader.read(body);
         } catch (const Failure &f) {
-            fail(f.where.isEmpty() ? subWhere : subWhere + u'.' + f.where, f.what);
+            fail(f.where.isEmpty() ? bodyWhere : bodyWhere + u'.' + f.where, f.what);
         }
+        sub->linkedValues = readLinkedValues(values, subWhere + QStringLiteral(".values"));
         sub->pageSize = m_def.pageSize;
         sub->landscape = m_def.landscape;
         sub->margins = m_def.margins;
         m_def.subreportNames.push_back(it.key());
         m_def.subreports.push_back(std::move(sub));
     }
+}
+
+QJsonObject Reader::readSubreportFile(const QJsonObject &entry, const QString &where) const
+{
+    // One level only: a shared file cannot pull in another, so no file
+    // ever reads itself.
+    if (m_fromFile)
+        fail(where, QStringLiteral("a subreport read from a file cannot read another file"));
+    const QString name = text(entry, "file", where, std::nullopt);
+    const QString found = findInFolder(m_folder, name);
+    QFile file(found);
+    if (found.isEmpty() || !file.open(QIODevice::ReadOnly))
+        fail(where, QStringLiteral("the subreport file \"%1\" cannot be read").arg(name));
+    const QByteArray content = file.readAll();
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(where, QStringLiteral("the subreport file \"%1\", line %2: %3")
+                        .arg(name)
+                        .arg(content.left(error.offset).count('\n') + 1)
+                        .arg(error.errorString()));
+    if (!doc.isObject())
+        fail(where, QStringLiteral("the subreport file \"%1\" is not a report file").arg(name));
+    return doc.object();
+}
+
+std::vector<TextTemplate> Reader::readLinkedValues(const QJsonValue &list, const QString &where)
+{
+    std::vector<TextTemplate> linked;
+    if (list.isUndefined())
+        return linked;
+    if (!list.isArray() || list.toArray().isEmpty())
+        fail(where, QStringLiteral("must be a list of texts"));
+    LinkNames names(m_def);
+    const QJsonArray array = list.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString itemWhere = where + QStringLiteral("[%1]").arg(i);
+        if (!array[i].isString())
+            fail(itemWhere, QStringLiteral("must be a text"));
+        const QString source = array[i].toString();
+        try {
+            linked.push_back(TextTemplate::compile(source, names));
+        } catch (const std::invalid_argument &e) {
+            fail(itemWhere, QStringLiteral("in \"%1\": %2").arg(source, QString::fromUtf8(e.what())));
+        }
+        for (const TemplatePart &part : linked.back().parts())
+            if (part.kind != TemplatePart::Kind::Literal && part.kind != TemplatePart::Kind::Parameter
+                && part.kind != TemplatePart::Kind::Title)
+                fail(itemWhere, QStringLiteral("in \"%1\": a subreport's values take only the report's parameters "
+                                               "and title").arg(source));
+    }
+    return linked;
 }
 
 ReportBand Reader::readBand(const QJsonObject &band, const QString &where)

@@ -95,6 +95,24 @@ TEST(ReportFile, RefusesAWrongFileNamingTheReportAndThePlace)
         {R"({ "format": 1, "data": { "given": true, "statement": "SELECT 1" } })", "\"given\" is true and stands alone"},
         {R"({ "format": 1, "data": { "given": false } })", "\"given\" is true and stands alone"},
         {R"({ "format": 1, "page": { "size": "Tabloid" } })", "unknown page size \"Tabloid\""},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "No_Such_Banner.rpt" } } })",
+         "subreports.Top: the subreport file \"No_Such_Banner.rpt\" cannot be read"},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "Ward_Banner.rpt", "bands": {} } } })",
+         "subreports.Top: unknown key \"bands\""},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "Ward_Notice.rpt" } } })",
+         "subreports.Top (Ward_Notice.rpt).subreports.Banner: a subreport read from a file cannot read another file"},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "Ward_Log.RPT" } } })",
+         "subreports.Top (Ward_Log.RPT): unknown key \"page\""},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "Ward_Banner.rpt", "values": ["{?Dept}"] } } })",
+         "subreports.Top.values[0]: in \"{?Dept}\": no parameter named \"Dept\""},
+        {R"({ "format": 1, "data": { "statement": "SELECT 1" }, "subreports": { "Top": { "file": "Ward_Banner.rpt", "values": ["{DeptName}"] } } })",
+         "subreports.Top.values[0]: in \"{DeptName}\": the field \"DeptName\": a subreport's values take only"},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "Ward_Banner.rpt", "values": ["page {#page}"] } } })",
+         "subreports.Top.values[0]: in \"page {#page}\": a subreport's values take only the report's parameters and title"},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "Ward_Banner.rpt", "values": [] } } })",
+         "subreports.Top.values: must be a list of texts"},
+        {R"({ "format": 1, "subreports": { "Top": { "file": "Ward_Banner.rpt", "values": [3] } } })",
+         "subreports.Top.values[0]: must be a text"},
         {R"({ "format": 1, "page": { "margins": { "left": 6500, "right": 6500 } } })", "the margins leave no room"},
         {R"({ "format": 1, "bands": { "title": { "height": 200, "items": [ { "type": "picture", "width": 10, "height": 10, "file": "none.png" } ] } } })",
          "the picture \"none.png\" cannot be read"},
@@ -176,6 +194,30 @@ TEST(ReportParameters, FillsFieldsInOrderIgnoringSurplusValuesAndLeavingTheRestE
     none->setParameterValues({});
     none->setParameterValues({"surplus"});
     EXPECT_EQ(none->parameterCount(), 0);
+}
+
+TEST(ReportFile, ASubreportOfASharedFileFollowsTheValuesAndTitleOfItsReport)
+{
+    auto report = Report::open(fixturePath(QStringLiteral("Ward_Notice.rpt")));
+    Report *banner = report->subreport(QStringLiteral("banner"));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(banner->parameterCount(), 3);
+    auto values = [&] {
+        QStringList got;
+        for (int i = 0; i < banner->parameterCount(); ++i)
+            got << banner->parameterValue(i).toString();
+        return got.join(u'|');
+    };
+    EXPECT_EQ(values(), QStringLiteral("WARD NOTICE|NOTICE TO  STAFF|")) << "linked at the opening, before any value";
+    report->setParameterValues({"icu", "12/30/2026"});
+    EXPECT_EQ(values(), QStringLiteral("WARD NOTICE|NOTICE TO ICU STAFF|icu"));
+    report->setTitle(QStringLiteral("LUMERIC GENERAL HOSPITAL"));
+    EXPECT_EQ(values(), QStringLiteral("LUMERIC GENERAL HOSPITAL|NOTICE TO ICU STAFF|icu"));
+    report->setParameterValue(0, Value("ward"));
+    EXPECT_EQ(values(), QStringLiteral("LUMERIC GENERAL HOSPITAL|NOTICE TO WARD STAFF|ward"));
+    // A value the report refuses leaves the banner as it was.
+    EXPECT_THROW(report->setParameterValues({"er", "not a day"}), ReportError);
+    EXPECT_EQ(values(), QStringLiteral("LUMERIC GENERAL HOSPITAL|NOTICE TO WARD STAFF|ward"));
 }
 
 TEST(ReportFile, SubreportsAreFoundByNameIgnoringCaseWithTheirOwnFields)

@@ -329,6 +329,22 @@ TEST(ReportLayout, ShowsASubreportWithItsOwnValuesBetweenTheItemsAboveAndBelowIt
               only(doc, 0, QStringLiteral("Department ICU"))->rect.top() + 260 + 2 * 240 + 260 + 100);
 }
 
+TEST(ReportLayout, ASharedSubreportFileRunsOnTheValuesItsReportLinksToIt)
+{
+    WardLogDatabase db;
+    db.add(QStringLiteral("ICU"), day(5), QStringLiteral("Ben Dela"), 20);
+    db.add(QStringLiteral("ICU"), day(5), QStringLiteral("Ana Cruz"), 10);
+    db.add(QStringLiteral("WARD"), day(6), QStringLiteral("Dan Fabre"), 50);
+    auto report = Report::open(fixturePath(QStringLiteral("Ward_Notice.rpt")));
+    report->setParameterValues({"ICU", "12/30/2026"});
+    report->setTitle(QStringLiteral("LUMERIC GENERAL HOSPITAL"));
+    auto connection = db.reader();
+    const ReportDocument doc = reports::runReport(*report, connection.get());
+    const QStringList expected = {"LUMERIC GENERAL HOSPITAL", "NOTICE TO ICU STAFF", "ICU: 2 entries", "Posted 12/30/2026"};
+    EXPECT_EQ(doc.texts(0), expected);
+    EXPECT_EQ(only(doc, 0, QStringLiteral("Posted 12/30/2026"))->rect.top(), 720 + 780 + 20);
+}
+
 TEST(ReportLayout, DrawsAChartLinePerSeriesFromTheRowsWithTheCategoriesInTheirOwnOrder)
 {
     WardLogDatabase db;
