@@ -41,3 +41,10 @@ int DepartmentResultList::fill(FlexGrid &grid, const Recordset &records) const
     grid.setRedraw(redraw);
     return count;
 }
+
+int DepartmentResultList::show(FlexGrid &grid, const Recordset &records) const
+{
+    const int count = fill(grid, records);
+    grid.setEnabled(count > 0);
+    return count;
+}

@@ -45,6 +45,9 @@ public:
     // Answers the number of records written; without records row 1 stays
     // empty.
     int fill(FlexGrid &grid, const Recordset &records) const;
+    // fill(), then the grid enabled only when it got a record: a list
+    // without results is disabled, its heading row and one empty row shown.
+    int show(FlexGrid &grid, const Recordset &records) const;
 
 private:
     QString m_formatString;

@@ -12,6 +12,9 @@
 //     };
 #pragma once
 
+#include "platform/forms/controlarray.h"
+#include "platform/forms/label.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -45,6 +48,16 @@ public:
 protected:
     Workstation &ws() const { return m_ws; }
     ResultsHost &chart() const { return m_chart; }
+
+    // The looks the department tabs share, each placed on this tab in twips:
+    // a caption beside a detail box (transparent, right-aligned), the box
+    // itself (window background, single border), and a heading above a
+    // list or a text (bold, in the highlight colour, transparent).
+    Label *addCaption(ControlArray<Label> &array, int index, const QString &text, double points, QRect twips);
+    Label *addDetailBox(ControlArray<Label> &array, int index, double points, QRect twips);
+    Label *addHeading(ControlArray<Label> &array, int index, const QString &text, double points, QRect twips);
+    static void styleHeading(QLabel *heading, double points);
+    static QFont arial(double points, bool bold = false);
 
 private:
     Workstation &m_ws;

@@ -6,7 +6,6 @@
 #include "kestrova/common/workstation.h"
 #include "platform/data/connection.h"
 #include "platform/forms/anchors.h"
-#include "platform/forms/colors.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/label.h"
 #include "platform/forms/textarea.h"
@@ -53,14 +52,6 @@ constexpr forms::Anchor kBoxAnchors[] = {{0, 0.2, 0, 0},   {0, 0.2, 0, 0},   {0.
                                          {0.2, 0.4, 0, 0}, {0.6, 0.4, 0, 0}, {0.6, 0.4, 0, 0}};
 constexpr double kReadingShare = 1 / 3.;
 
-QFont arial(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 const RadiologyTabDesign RadiologyResultTab::kXray = {
@@ -84,13 +75,9 @@ RadiologyResultTab::RadiologyResultTab(Workstation &ws, ResultsHost &chart, cons
 {
     build();
     for (int i = 0; i < 2; ++i) {
-        auto *heading = lblHead.add(design.firstHeading + i, new Label(this));
-        heading->setText(i == 0 ? QStringLiteral("Interpretation") : QStringLiteral("List of Examinations"));
-        heading->setFont(arial(14.25, true));
-        QPalette palette = heading->palette();
-        palette.setColor(QPalette::WindowText, forms::bgrColor(quint32(forms::SystemColor::Highlight)));
-        heading->setPalette(palette);
-        forms::placeTwips(heading, i == 0 ? 120 : 5460, 930, 5100, 375);
+        Label *heading = addHeading(lblHead, design.firstHeading + i,
+                                    i == 0 ? QStringLiteral("Interpretation") : QStringLiteral("List of Examinations"),
+                                    14.25, QRect(i == 0 ? 120 : 5460, 930, 5100, 375));
         forms::anchor(heading, i == 0 ? forms::Anchor{} : forms::Anchor{kReadingShare, 0, 0, 0});
     }
     reset();
@@ -100,25 +87,13 @@ void RadiologyResultTab::build()
 {
     for (int d = 0; d < 6; ++d) {
         const char *text = kCaptions[d] ? kCaptions[d] : m_design.readerCaption;
-        auto *caption = m_details.add(m_design.firstCaption + d, new Label(this));
-        caption->setText(QString::fromLatin1(text));
-        caption->setFont(arial(9));
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const Place &c = kCaptionPlaces[d];
-        forms::placeTwips(caption, c.left, c.top, c.width, c.height);
-        forms::anchor(caption, kCaptionAnchors[d]);
-
-        auto *box = m_details.add(m_design.boxes[d], new Label(this));
-        box->setFont(arial(9));
-        box->setFrameShape(QFrame::Box);
-        box->setIndent(3);
-        box->setAutoFillBackground(true);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Window, forms::bgrColor(quint32(forms::SystemColor::Window)));
-        box->setPalette(palette);
+        forms::anchor(addCaption(m_details, m_design.firstCaption + d, QString::fromLatin1(text), 9,
+                                 QRect(c.left, c.top, c.width, c.height)),
+                      kCaptionAnchors[d]);
         const Place &b = kBoxPlaces[d];
-        forms::placeTwips(box, b.left, b.top, b.width, b.height);
-        forms::anchor(box, kBoxAnchors[d]);
+        forms::anchor(addDetailBox(m_details, m_design.boxes[d], 9, QRect(b.left, b.top, b.width, b.height)),
+                      kBoxAnchors[d]);
     }
 
     frame = new QGroupBox(this);

@@ -13,6 +13,7 @@ namespace forms {
 enum class SystemColor : quint32 {
     ScrollBar = 0x80000000,
     Desktop = 0x80000001,
+    ActiveTitle = 0x80000002,  // active title bar
     Window = 0x80000005,       // window background
     WindowText = 0x80000008,
     Highlight = 0x8000000D,
