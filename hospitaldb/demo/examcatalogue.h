@@ -28,7 +28,7 @@ struct Exam
 
 // The further departments' exams, by the revenue code the chart sends them
 // under (rehabilitation, CT-scan, pulmonary, audiometry, heart station,
-// nuclear medicine).
+// nuclear medicine, neurology).
 struct DepartmentExam
 {
     const char *department, *code, *name;

@@ -1,6 +1,7 @@
 #include "resultstab.h"
 
 #include "frmfinal.h"
+#include "kestrova/common/workstation.h"
 #include "kestrova/results/radiologyresulttab.h"
 #include "kestrova/results/resultsstrip.h"
 #include "platform/forms/anchors.h"
@@ -44,6 +45,7 @@ ResultsPatient ResultsTab::resultsPatient() const
     p.age = c.txtAge->text();
     p.sex = c.txtSex->text();
     p.room = c.txtRoom->text();
+    p.patientAddress = ws().ChartPatientExtras.PatientAddress;
     return p;
 }
 

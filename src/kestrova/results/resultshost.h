@@ -20,6 +20,7 @@ struct ResultsPatient
     QString age;             // txtAge
     QString sex;             // txtSex
     QString room;            // txtRoom
+    QString patientAddress;  // PatientAddress, set by the chart's patient load
 };
 
 class ResultsHost

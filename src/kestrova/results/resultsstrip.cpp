@@ -1,8 +1,12 @@
 #include "resultsstrip.h"
 
 #include "departmentresulttab.h"
+#include "heartstationtab.h"
 #include "laboratoryresulttab.h"
+#include "neurologyresulttab.h"
 #include "radiologyresulttab.h"
+#include "readingresulttab.h"
+#include "rehabresulttab.h"
 
 #include "kestrova/common/workstation.h"
 #include "platform/forms/label.h"
@@ -25,11 +29,11 @@ const StripTab kStripTabs[ResultsStrip::kTabs] = {
     {"&Ultrasound", &ChartReloadFlagsRecord::ReloadUltrasound, nullptr},
     {"CT-Scan", &ChartReloadFlagsRecord::ReloadCTScan, nullptr},
     {"&Laboratory", &ChartReloadFlagsRecord::ReloadLaboratory, nullptr},
-    {"Heart Station", &ChartReloadFlagsRecord::ReloadHeartStation, "Heart station results"},
-    {"Rehab. Medicine", &ChartReloadFlagsRecord::ReloadRehabMedicine, "Rehabilitation medicine results"},
-    {"Nuclear", &ChartReloadFlagsRecord::ReloadNuclear, "Nuclear medicine results"},
-    {"Pulmonary", &ChartReloadFlagsRecord::ReloadPulmonary, "Pulmonary results"},
-    {"Neurology", &ChartReloadFlagsRecord::ReloadNeurology, "Neurology results"},
+    {"Heart Station", &ChartReloadFlagsRecord::ReloadHeartStation, nullptr},
+    {"Rehab. Medicine", &ChartReloadFlagsRecord::ReloadRehabMedicine, nullptr},
+    {"Nuclear", &ChartReloadFlagsRecord::ReloadNuclear, nullptr},
+    {"Pulmonary", &ChartReloadFlagsRecord::ReloadPulmonary, nullptr},
+    {"Neurology", &ChartReloadFlagsRecord::ReloadNeurology, nullptr},
 };
 
 } // namespace
@@ -66,6 +70,16 @@ DepartmentResultTab *ResultsStrip::makeTab(int tab, QWidget *page)
         return new RadiologyResultTab(m_ws, m_chart, RadiologyResultTab::kCTScan, lblXrayInfo, lblHead, page);
     case kLaboratory:
         return new LaboratoryResultTab(m_ws, m_chart, page);
+    case kHeartStation:
+        return new HeartStationTab(m_ws, m_chart, lblHead, page);
+    case kRehabMedicine:
+        return new RehabResultTab(m_ws, m_chart, page);
+    case kNuclear:
+        return new ReadingResultTab(m_ws, m_chart, ReadingResultTab::kNuclear, lblHead, page);
+    case kPulmonary:
+        return new ReadingResultTab(m_ws, m_chart, ReadingResultTab::kPulmonary, lblHead, page);
+    case kNeurology:
+        return new NeurologyResultTab(m_ws, m_chart, page);
     default:
         return new PendingResultTab(m_ws, m_chart, QString::fromLatin1(kStripTabs[tab].pending), page);
     }
@@ -75,6 +89,11 @@ RadiologyResultTab *ResultsStrip::xrayTab() const { return static_cast<Radiology
 RadiologyResultTab *ResultsStrip::ultrasoundTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kUltrasound]); }
 RadiologyResultTab *ResultsStrip::ctScanTab() const { return static_cast<RadiologyResultTab *>(m_tabs[kCTScan]); }
 LaboratoryResultTab *ResultsStrip::laboratoryTab() const { return static_cast<LaboratoryResultTab *>(m_tabs[kLaboratory]); }
+HeartStationTab *ResultsStrip::heartStationTab() const { return static_cast<HeartStationTab *>(m_tabs[kHeartStation]); }
+RehabResultTab *ResultsStrip::rehabTab() const { return static_cast<RehabResultTab *>(m_tabs[kRehabMedicine]); }
+ReadingResultTab *ResultsStrip::nuclearTab() const { return static_cast<ReadingResultTab *>(m_tabs[kNuclear]); }
+ReadingResultTab *ResultsStrip::pulmonaryTab() const { return static_cast<ReadingResultTab *>(m_tabs[kPulmonary]); }
+NeurologyResultTab *ResultsStrip::neurologyTab() const { return static_cast<NeurologyResultTab *>(m_tabs[kNeurology]); }
 
 bool ChartReloadFlagsRecord::*ResultsStrip::reloadFlag(int tab)
 {
@@ -95,6 +114,11 @@ void ResultsStrip::Get_XrayResults() { xrayTab()->load(); }
 void ResultsStrip::Get_UltraResults() { ultrasoundTab()->load(); }
 void ResultsStrip::Get_CTResults() { ctScanTab()->load(); }
 void ResultsStrip::Get_LabResults() { laboratoryTab()->load(); }
+void ResultsStrip::Get_HeartResults() { heartStationTab()->load(); }
+void ResultsStrip::Get_PTResults() { rehabTab()->load(); }
+void ResultsStrip::Get_NuclearResults() { nuclearTab()->load(); }
+void ResultsStrip::Get_PulmoResults() { pulmonaryTab()->load(); }
+void ResultsStrip::Get_NeuroResults() { neurologyTab()->load(); }
 
 void ResultsStrip::reset()
 {

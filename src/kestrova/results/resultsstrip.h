@@ -22,7 +22,11 @@
 
 class DepartmentResultTab;
 class LaboratoryResultTab;
+class HeartStationTab;
+class NeurologyResultTab;
 class RadiologyResultTab;
+class ReadingResultTab;
+class RehabResultTab;
 class ResultsHost;
 class TabStrip;
 class Workstation;
@@ -48,6 +52,11 @@ public:
     RadiologyResultTab *ultrasoundTab() const;
     RadiologyResultTab *ctScanTab() const;
     LaboratoryResultTab *laboratoryTab() const;
+    HeartStationTab *heartStationTab() const;
+    RehabResultTab *rehabTab() const;
+    ReadingResultTab *nuclearTab() const;
+    ReadingResultTab *pulmonaryTab() const;
+    NeurologyResultTab *neurologyTab() const;
 
     // The strip's Click.
     void tabSSTab2_Click();
@@ -56,6 +65,11 @@ public:
     void Get_UltraResults();
     void Get_CTResults();
     void Get_LabResults();
+    void Get_HeartResults();
+    void Get_PTResults();
+    void Get_NuclearResults();
+    void Get_PulmoResults();
+    void Get_NeuroResults();
     // Every tab as a chart opened for a patient shows it.
     void reset();
 

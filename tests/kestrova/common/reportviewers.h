@@ -7,6 +7,7 @@
 #include "support/forms/controls.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <stdexcept>
 
@@ -42,5 +43,53 @@ inline void closeViewers()
         v->close();
     QApplication::processEvents();
 }
+
+// The viewers shown while it lives, in the order they were shown, each as
+// its caption and the file of its report.
+//
+//     reportviewers::ShownViewers shown;
+//     tab.cmdExitResultE[2]->click();
+//     EXPECT_EQ(shown.captions(), QStringList({"Carotid Examination", "Carotid Examination"}));
+class ShownViewers : public QObject
+{
+public:
+    ShownViewers() { qApp->installEventFilter(this); }
+    ~ShownViewers() override { qApp->removeEventFilter(this); }
+
+    struct Viewer
+    {
+        QString caption, file;
+    };
+    const QList<Viewer> &viewers() const { return m_viewers; }
+    QStringList captions() const
+    {
+        QStringList out;
+        for (const Viewer &v : m_viewers)
+            out << v.caption;
+        return out;
+    }
+    QStringList files() const
+    {
+        QStringList out;
+        for (const Viewer &v : m_viewers)
+            out << v.file;
+        return out;
+    }
+    void clear() { m_viewers.clear(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *viewer = qobject_cast<frmReportViewer *>(watched)) {
+                const ReportDocument *doc = viewer->CRViewer1->document();
+                m_viewers.append({viewer->windowTitle(), doc ? doc->fileName : QString()});
+            }
+        return false;
+    }
+
+private:
+    QList<Viewer> m_viewers;
+};
 
 } // namespace reportviewers

@@ -525,10 +525,17 @@ const std::vector<CatalogueEntry> &catalogue()
         {"VenousUpper.rpt", 1},
         {"VenousLower.rpt", 1},
         {"AbdominalAorta2.rpt", 1},
+        // Shared by the heart-station forms, which link their values.
+        {"HeartStation_Heading.rpt", 5},
+        {"HeartStation_Reading.rpt", 3},
+        {"HeartStation_Measurements.rpt", 1},
         {"LaboratoryResult_InTabularFormat_Graph.rpt", 2},
         {"LaboratoryResult.rpt", 11}, // the laboratory result viewer's document
         {"EEGReport.Rpt", 1},
         {"EMG-NCVReport.Rpt", 1, {{"NCVDataReport", 2}, {"EMGDataReport", 2}}},
+        // Shared by the two neurology reports.
+        {"Neurology_Heading.rpt", 3},
+        {"Neurology_Reading.rpt", 1},
         {"Charge_Slip_New.RPT", 16},
         {"Assessment_Slip.RPT", 9},
     };
