@@ -4,8 +4,11 @@
 
 #include "platform/forms/anchors.h"
 #include "platform/forms/colors.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/textarea.h"
 #include "platform/forms/twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 DepartmentResultTab::DepartmentResultTab(Workstation &ws, ResultsHost &chart, QWidget *parent)
@@ -65,20 +68,38 @@ void DepartmentResultTab::styleHeading(QLabel *heading, double points)
     heading->setPalette(palette);
 }
 
+void DepartmentResultTab::addReadingHeadings(ControlArray<Label> &lblHead, int interpretation, int list)
+{
+    addHeading(lblHead, interpretation, QStringLiteral("Interpretation"), 14.25, QRect(120, 930, 5100, 375));
+    forms::anchor(addHeading(lblHead, list, QStringLiteral("List of Examinations"), 14.25, QRect(5460, 930, 5100, 375)),
+                  {kReadingShare, 0, 0, 0});
+}
+
+QGroupBox *DepartmentResultTab::addInterpretationFrame(const QString &frameName, const QString &boxName, TextArea *&box)
+{
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(frameName);
+    forms::placeTwips(frame, 120, 1320, 5100, 3600);
+    forms::anchor(frame, {0, kReadingShare, 0, 1});
+    forms::setDesignSize(frame, 5100, 3600);
+    box = new TextArea(boxName, frame);
+    box->setReadOnly(true);
+    box->setFont(arial(9));
+    forms::placeTwips(box, 60, 120, 4980, 3420);
+    forms::anchor(box, forms::kFill);
+    return frame;
+}
+
+FlexGrid *DepartmentResultTab::addReadingList(const QString &name)
+{
+    auto *list = new FlexGrid(name, this);
+    forms::placeTwips(list, 5460, 1380, 8820, 3540);
+    forms::anchor(list, {kReadingShare, 1 - kReadingShare, 0, 1});
+    list->setSelectionMode(FlexGrid::SelectionMode::ByRow);
+    return list;
+}
+
 bool DepartmentResultTab::reported(const char *action, const std::function<void()> &work)
 {
     return results::runReported(action, work);
-}
-
-PendingResultTab::PendingResultTab(Workstation &ws, ResultsHost &chart, const QString &what, QWidget *parent)
-    : DepartmentResultTab(ws, chart, parent)
-{
-    auto *note = new QLabel(what + QStringLiteral(" is not available yet."), this);
-    note->setObjectName(QStringLiteral("notAvailableNote"));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWordWrap(true);
-    note->setFrameShape(QFrame::StyledPanel);
-    note->setStyleSheet(QStringLiteral("QLabel { color: #505050; background: #f4f4f4; border: 1px dashed #a0a0a0; }"));
-    forms::placeTwips(note, 60, 120, 14220, 4800);
-    forms::anchor(note, forms::kFill);
 }

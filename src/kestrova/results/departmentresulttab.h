@@ -18,7 +18,10 @@
 #include <QWidget>
 #include <functional>
 
+class FlexGrid;
+class QGroupBox;
 class ResultsHost;
+class TextArea;
 class Workstation;
 
 class DepartmentResultTab : public QWidget
@@ -59,18 +62,18 @@ protected:
     static void styleHeading(QLabel *heading, double points);
     static QFont arial(double points, bool bold = false);
 
+    // The reading layout of the radiology, nuclear and pulmonary tabs, under
+    // their detail band: on the left third the heading "Interpretation" over
+    // a frame filled by the read-only interpretation box, on the right the
+    // heading "List of Examinations" over the list (rows picked whole). A
+    // larger chart gives both what it adds below, the list what it adds
+    // across.
+    static constexpr double kReadingShare = 1 / 3.;
+    void addReadingHeadings(ControlArray<Label> &lblHead, int interpretation, int list);
+    QGroupBox *addInterpretationFrame(const QString &frameName, const QString &boxName, TextArea *&box);
+    FlexGrid *addReadingList(const QString &name);
+
 private:
     Workstation &m_ws;
     ResultsHost &m_chart;
-};
-
-// A tab whose results a later part of the system lists: a note that they are
-// not available yet, and a loader that fetches nothing.
-class PendingResultTab : public DepartmentResultTab
-{
-    Q_OBJECT
-public:
-    PendingResultTab(Workstation &ws, ResultsHost &chart, const QString &what, QWidget *parent = nullptr);
-    void load() override {}
-    void reset() override {}
 };

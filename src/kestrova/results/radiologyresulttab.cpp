@@ -50,7 +50,6 @@ const char *const kCaptions[] = {"Trans. No.", "Trans.Date", "Result Date", "Exa
 constexpr forms::Anchor kCaptionAnchors[] = {{}, {}, {0.2, 0, 0, 0}, {0.2, 0, 0, 0}, {0.6, 0, 0, 0}, {0.6, 0, 0, 0}};
 constexpr forms::Anchor kBoxAnchors[] = {{0, 0.2, 0, 0},   {0, 0.2, 0, 0},   {0.2, 0.4, 0, 0},
                                          {0.2, 0.4, 0, 0}, {0.6, 0.4, 0, 0}, {0.6, 0.4, 0, 0}};
-constexpr double kReadingShare = 1 / 3.;
 
 } // namespace
 
@@ -74,12 +73,7 @@ RadiologyResultTab::RadiologyResultTab(Workstation &ws, ResultsHost &chart, cons
       m_details(lblXrayInfo)
 {
     build();
-    for (int i = 0; i < 2; ++i) {
-        Label *heading = addHeading(lblHead, design.firstHeading + i,
-                                    i == 0 ? QStringLiteral("Interpretation") : QStringLiteral("List of Examinations"),
-                                    14.25, QRect(i == 0 ? 120 : 5460, 930, 5100, 375));
-        forms::anchor(heading, i == 0 ? forms::Anchor{} : forms::Anchor{kReadingShare, 0, 0, 0});
-    }
+    addReadingHeadings(lblHead, design.firstHeading, design.firstHeading + 1);
     reset();
 }
 
@@ -96,21 +90,9 @@ void RadiologyResultTab::build()
                       kBoxAnchors[d]);
     }
 
-    frame = new QGroupBox(this);
-    frame->setObjectName(QString::fromLatin1(m_design.frame));
-    forms::placeTwips(frame, 120, 1320, 5100, 3600);
-    forms::anchor(frame, {0, kReadingShare, 0, 1});
-    forms::setDesignSize(frame, 5100, 3600);
-    interpretation = new TextArea(QString::fromLatin1(m_design.interpretation), frame);
-    interpretation->setReadOnly(true);
-    interpretation->setFont(arial(9));
-    forms::placeTwips(interpretation, 60, 120, 4980, 3420);
-    forms::anchor(interpretation, forms::kFill);
-
-    list = new FlexGrid(QString::fromLatin1(m_design.grid), this);
-    forms::placeTwips(list, 5460, 1380, 8820, 3540);
-    forms::anchor(list, {kReadingShare, 1 - kReadingShare, 0, 1});
-    list->setSelectionMode(FlexGrid::SelectionMode::ByRow);
+    frame = addInterpretationFrame(QString::fromLatin1(m_design.frame), QString::fromLatin1(m_design.interpretation),
+                                   interpretation);
+    list = addReadingList(QString::fromLatin1(m_design.grid));
     connect(list, &FlexGrid::clicked, this, [this] { list_Click(); });
 
     // Print, Refresh, Exit from left to right.

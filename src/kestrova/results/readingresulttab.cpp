@@ -50,7 +50,6 @@ const Detail kDetails[] = {
     {ReadingResultTab::kDoctorBox, kColLast, {8040, 150, 1140, 300}, {9240, 120, 4980, 330}, {0.5, 0, 0, 0},
      {0.5, 0.5, 0, 0}},
 };
-constexpr double kReadingShare = 1 / 3.;
 
 } // namespace
 
@@ -81,27 +80,12 @@ void ReadingResultTab::build(ControlArray<Label> &lblHead)
                       detail.captionAnchor);
         forms::anchor(addDetailBox(info, detail.box, 9, detail.boxPlace), detail.boxAnchor);
     }
-    addHeading(lblHead, m_design.interpretationHeading, QStringLiteral("Interpretation"), 14.25, QRect(120, 930, 5100, 375));
-    forms::anchor(addHeading(lblHead, m_design.listHeading, QStringLiteral("List of Examinations"), 14.25,
-                             QRect(5460, 930, 5100, 375)),
-                  {kReadingShare, 0, 0, 0});
-
-    frame = new QGroupBox(this);
-    frame->setObjectName(QString::fromLatin1(m_design.frame));
-    forms::placeTwips(frame, 120, 1320, 5100, 3600);
-    forms::anchor(frame, {0, kReadingShare, 0, 1});
-    forms::setDesignSize(frame, 5100, 3600);
-    interpretation = new TextArea(QString::fromLatin1(m_design.interpretation), frame);
+    addReadingHeadings(lblHead, m_design.interpretationHeading, m_design.listHeading);
+    frame = addInterpretationFrame(QString::fromLatin1(m_design.frame), QString::fromLatin1(m_design.interpretation),
+                                   interpretation);
     interpretation->setReadOnly(m_design.readOnly);
-    interpretation->setFont(arial(9));
     interpretation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    forms::placeTwips(interpretation, 60, 120, 4980, 3420);
-    forms::anchor(interpretation, forms::kFill);
-
-    list = new FlexGrid(QString::fromLatin1(m_design.grid), this);
-    forms::placeTwips(list, 5460, 1380, 8820, 3540);
-    forms::anchor(list, {kReadingShare, 1 - kReadingShare, 0, 1});
-    list->setSelectionMode(FlexGrid::SelectionMode::ByRow);
+    list = addReadingList(QString::fromLatin1(m_design.grid));
     connect(list, &FlexGrid::clicked, this, [this] { list_Click(); });
 
     // Refresh, Exit from left to right.

@@ -21,19 +21,18 @@ struct StripTab
 {
     const char *caption;
     bool ChartReloadFlagsRecord::*flag;
-    const char *pending; // what a tab still to come lists
 };
 
 const StripTab kStripTabs[ResultsStrip::kTabs] = {
-    {"&X-ray", nullptr, nullptr},
-    {"&Ultrasound", &ChartReloadFlagsRecord::ReloadUltrasound, nullptr},
-    {"CT-Scan", &ChartReloadFlagsRecord::ReloadCTScan, nullptr},
-    {"&Laboratory", &ChartReloadFlagsRecord::ReloadLaboratory, nullptr},
-    {"Heart Station", &ChartReloadFlagsRecord::ReloadHeartStation, nullptr},
-    {"Rehab. Medicine", &ChartReloadFlagsRecord::ReloadRehabMedicine, nullptr},
-    {"Nuclear", &ChartReloadFlagsRecord::ReloadNuclear, nullptr},
-    {"Pulmonary", &ChartReloadFlagsRecord::ReloadPulmonary, nullptr},
-    {"Neurology", &ChartReloadFlagsRecord::ReloadNeurology, nullptr},
+    {"&X-ray", nullptr},
+    {"&Ultrasound", &ChartReloadFlagsRecord::ReloadUltrasound},
+    {"CT-Scan", &ChartReloadFlagsRecord::ReloadCTScan},
+    {"&Laboratory", &ChartReloadFlagsRecord::ReloadLaboratory},
+    {"Heart Station", &ChartReloadFlagsRecord::ReloadHeartStation},
+    {"Rehab. Medicine", &ChartReloadFlagsRecord::ReloadRehabMedicine},
+    {"Nuclear", &ChartReloadFlagsRecord::ReloadNuclear},
+    {"Pulmonary", &ChartReloadFlagsRecord::ReloadPulmonary},
+    {"Neurology", &ChartReloadFlagsRecord::ReloadNeurology},
 };
 
 } // namespace
@@ -78,10 +77,8 @@ DepartmentResultTab *ResultsStrip::makeTab(int tab, QWidget *page)
         return new ReadingResultTab(m_ws, m_chart, ReadingResultTab::kNuclear, lblHead, page);
     case kPulmonary:
         return new ReadingResultTab(m_ws, m_chart, ReadingResultTab::kPulmonary, lblHead, page);
-    case kNeurology:
-        return new NeurologyResultTab(m_ws, m_chart, page);
     default:
-        return new PendingResultTab(m_ws, m_chart, QString::fromLatin1(kStripTabs[tab].pending), page);
+        return new NeurologyResultTab(m_ws, m_chart, page);
     }
 }
 

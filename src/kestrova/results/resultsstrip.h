@@ -10,8 +10,7 @@
 // X-ray tab has no entry: the chart's main tab click loads it. A tab's
 // Refresh reloads it without touching the flags.
 //
-// The tabs are made in one place (makeTab in resultsstrip.cpp): a later
-// department's tab replaces its PendingResultTab there.
+// The tabs are made in one place (makeTab in resultsstrip.cpp).
 #pragma once
 
 #include "platform/forms/controlarray.h"
