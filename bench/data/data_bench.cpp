@@ -8,6 +8,7 @@
 // machine does not disturb.
 #include "hospitaldb/hospitaldb.h"
 #include "support/bareconnection.h"
+#include "support/barestatement.h"
 #include "support/db/testdatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -101,25 +102,7 @@ BENCHMARK(ProcedureCall);
     // of the rows does (a number asked for as text would be printed by SQLite).
     std::vector<QString> cells;
     cells.reserve(5000 * kListColumns);
-    double numbers = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < kListColumns; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-            case SQLITE_FLOAT:
-                numbers += sqlite3_column_double(stmt, c);
-                cells.emplace_back();
-                break;
-            case SQLITE_NULL:
-                cells.emplace_back();
-                break;
-            default:
-                cells.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
-                                                  sqlite3_column_bytes(stmt, c)));
-            }
-        }
-    sqlite3_reset(stmt);
-    benchmark::DoNotOptimize(numbers);
+    stepAndCopy(stmt, cells);
     return cells.size() / kListColumns;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/data/sqldialect.h"
 #include "platform/values/datetimes.h"
 #include "support/bareconnection.h"
+#include "support/barestatement.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -70,31 +71,11 @@ void bindArguments(sqlite3_stmt *stmt, const ValueList &arguments)
 [[gnu::noinline]] size_t bareFetch(sqlite3_stmt *stmt, const ValueList &arguments)
 {
     bindArguments(stmt, arguments);
-    const int cols = sqlite3_column_count(stmt);
     // Each cell read in its own type, every text copied: the least a client
     // of the rows does.
     std::vector<QString> cells;
-    cells.reserve(size_t(kRows * cols));
-    double numbers = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < cols; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-            case SQLITE_FLOAT:
-                numbers += sqlite3_column_double(stmt, c);
-                cells.emplace_back();
-                break;
-            case SQLITE_NULL:
-                cells.emplace_back();
-                break;
-            default:
-                cells.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)),
-                                                  sqlite3_column_bytes(stmt, c)));
-            }
-        }
-    sqlite3_reset(stmt);
-    benchmark::DoNotOptimize(numbers);
-    return cells.size() / size_t(cols);
+    cells.reserve(size_t(kRows * sqlite3_column_count(stmt)));
+    return size_t(stepAndCopy(stmt, cells));
 }
 
 void BM_BareFetch(benchmark::State &state)

@@ -2,12 +2,15 @@
 // (today's unit: 60 in-patients, today's visits, results, notes and
 // postings) at 1 time, and 10 and 100 times over, the added records being
 // the same records in the years before (see support/pastyears.h): ten
-// years of the unit, a hundred years of it. Each side runs the real code on
-// the same kind of files, the demo's; the table at the end gives each
-// measure's median at 10 and 100 times as a ratio to its median at 1 time.
+// years of the unit, a hundred years of it. Each measure runs the real code
+// beside its raw baseline on the same files with the same settings: the
+// same SQL stepped on a bare sqlite3 connection, each cell read in its type
+// and every text copied (support/barestatement.h). The table at the end
+// gives, at each size, each measure's median as a ratio to its baseline's,
+// and both medians at 10 and 100 times as ratios to their medians at 1 time.
 //
 // - the patient list: the list window filled (Load_PatientList), and its
-//   procedure alone;
+//   procedure alone, both against the procedure's statement bare;
 // - the results poll the main window runs every five seconds;
 // - the nurse's notes of the in-patient with the most of them, as the
 //   chart's notes tab reads them;
@@ -15,12 +18,14 @@
 //   unit's cash-basis report (today's in-patients), the audit of this
 //   month's postings, and the audit of every posting the files hold (a
 //   report that grows with the files: its ratio is set beside the ratio of
-//   its rows).
+//   its rows), each against its own statement fetched bare.
 //
 // Without a filter the bench runs every measure at the three sizes, five
 // repetitions each; the 100-times files take a few seconds to build.
 #include "kestrova/common/testworkstation.h"
 #include "kestrova/shell/frmsearch.h"
+#include "support/bareconnection.h"
+#include "support/barestatement.h"
 #include "support/benchmain.h"
 #include "support/pastyears.h"
 
@@ -30,8 +35,10 @@
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -41,6 +48,9 @@ struct Files
 {
     TestWorkstation t{TestDatabase::Contents::Demo};
     std::unique_ptr<SqliteConnection> reader;
+    // The raw sides: like the workstation's connection, and like the
+    // reports' reader.
+    std::unique_ptr<BareConnection> bare, bareReader;
     frmSearch *list = nullptr;
     QString notesOf;
     QString firstYear;
@@ -54,6 +64,8 @@ struct Files
         added = addPastYears(t.db(), scale - 1, TestDatabase::demoNow());
         buildSeconds = double(clock.nsecsElapsed()) / 1e9;
         reader = t.database().openAnother(true);
+        bare = std::make_unique<BareConnection>(t.db());
+        bareReader = std::make_unique<BareConnection>(*reader);
         list = &t.ws().forms().get<frmSearch>(t.ws());
         list->resize(1280, 760);
         notesOf = t.database()
@@ -79,6 +91,25 @@ Files &files(int scale)
     return *f;
 }
 
+const QString kPatientList = QStringLiteral("STATION..sp_Get_ZTKPatient_New");
+const ValueList kPatientListArguments = {Value("A"), Value(""), Value(""), Value("")};
+const QString kResultsPoll = QStringLiteral("Station..sp_Nurse_Get_ResultsAutoPrint");
+const QString kNotes = QStringLiteral("STATION..Nurse_GetNotes");
+
+// A procedure's own statement on the bare side.
+void bareProcedure(benchmark::State &state, const QString &procedure, const ValueList &arguments)
+{
+    Files &f = files(int(state.range(0)));
+    BareStatement statement = BareStatement::procedure(*f.bare, procedure);
+    int rows = 0;
+    for (auto _ : state)
+        rows = statement.fetch(arguments);
+    state.counters["rows"] = rows;
+    state.SetLabel(f.bare->settings().toStdString());
+}
+
+void PatientListBare(benchmark::State &state) { bareProcedure(state, kPatientList, kPatientListArguments); }
+
 void PatientListWindow(benchmark::State &state)
 {
     Files &f = files(int(state.range(0)));
@@ -92,8 +123,7 @@ void PatientListProcedure(benchmark::State &state)
     Files &f = files(int(state.range(0)));
     int rows = 0;
     for (auto _ : state)
-        rows = f.t.db().call(QStringLiteral("STATION..sp_Get_ZTKPatient_New"), {Value("A"), Value(""), Value(""), Value("")})
-                   .recordCount();
+        rows = f.t.db().call(kPatientList, kPatientListArguments).recordCount();
     state.counters["rows"] = rows;
 }
 
@@ -102,23 +132,81 @@ void ResultsPoll(benchmark::State &state)
     Files &f = files(int(state.range(0)));
     int rows = 0;
     for (auto _ : state)
-        rows = f.t.db().call(QStringLiteral("Station..sp_Nurse_Get_ResultsAutoPrint"), {Value("ZTK")}).recordCount();
+        rows = f.t.db().call(kResultsPoll, {Value("ZTK")}).recordCount();
     state.counters["rows"] = rows;
 }
+
+void ResultsPollBare(benchmark::State &state) { bareProcedure(state, kResultsPoll, {Value("ZTK")}); }
 
 void NursesNotes(benchmark::State &state)
 {
     Files &f = files(int(state.range(0)));
     int rows = 0;
     for (auto _ : state)
-        rows = f.t.db().call(QStringLiteral("STATION..Nurse_GetNotes"), {Value(f.notesOf)}).recordCount();
+        rows = f.t.db().call(kNotes, {Value(f.notesOf)}).recordCount();
     state.counters["rows"] = rows;
 }
 
-void runReport(benchmark::State &state, Files &f, const QString &file, const ValueList &values)
+void NursesNotesBare(benchmark::State &state)
 {
+    bareProcedure(state, kNotes, {Value(files(int(state.range(0))).notesOf)});
+}
+
+// A report's statement and those of its subreports on the bare side, with
+// the arguments the engine gives them.
+struct BareReport
+{
+    std::vector<std::pair<BareStatement, ValueList>> statements;
+
+    BareReport(const BareConnection &db, const Report &report)
+    {
+        const ReportDataSource &data = report.definition().data;
+        if (data.kind != ReportDataSource::Kind::None) {
+            ValueList arguments;
+            for (int index : data.arguments)
+                arguments.append(report.parameterValue(index));
+            statements.emplace_back(data.kind == ReportDataSource::Kind::Procedure ? BareStatement::procedure(db, data.text)
+                                                                                   : BareStatement(db, data.text),
+                                    arguments);
+        }
+        for (int i = 0; i < report.subreportCount(); ++i) {
+            BareReport sub(db, report.subreport(i));
+            for (auto &s : sub.statements)
+                statements.push_back(std::move(s));
+        }
+    }
+
+    // The rows of the report itself.
+    int fetch()
+    {
+        int rows = 0;
+        for (size_t i = 0; i < statements.size(); ++i) {
+            const int n = statements[i].first.fetch(statements[i].second);
+            rows = i == 0 ? n : rows;
+        }
+        return rows;
+    }
+};
+
+// The report fetched and laid out as a viewer runs it, or (bare) its own
+// statements fetched on the bare side with the same arguments.
+void runReport(benchmark::State &state, bool bare, const QString &file, const ValueList &values)
+{
+    Files &f = files(int(state.range(0)));
     const std::unique_ptr<Report> report = Report::open(QStringLiteral(KESTROVA_REPORT_FOLDER "/") + file);
-    report->setParameterValues(values);
+    ValueList all = values;
+    if (!all.isEmpty() && all.first().isNull())
+        all[0] = Value(f.firstYear);
+    report->setParameterValues(all);
+    if (bare) {
+        BareReport statements(*f.bareReader, *report);
+        int rows = 0;
+        for (auto _ : state)
+            rows = statements.fetch();
+        state.counters["rows"] = rows;
+        state.SetLabel(f.bareReader->settings().toStdString());
+        return;
+    }
     int pages = 0;
     for (auto _ : state)
         pages = reports::runReport(*report, f.reader.get()).pageCount();
@@ -127,26 +215,44 @@ void runReport(benchmark::State &state, Files &f, const QString &file, const Val
 }
 
 const Value kCompany = Value("SAN ISIDRO GENERAL HOSPITAL"), kAddress = Value("San Isidro");
+const QString kCashBasisReport = QStringLiteral("CashBasisAllPatients.RPT"), kAudit = QStringLiteral("Audit_report.RPT");
+// A Null first date stands for the first day of the files' first year.
+const ValueList kAuditOfTheMonth = {Value("12/01/2026"), Value("12/31/2026"), kCompany, kAddress, Value("ZTK AUDIT REPORT")};
+const ValueList kAuditOfEveryYear = {Value(), Value("12/31/2026"), kCompany, kAddress, Value("ZTK AUDIT REPORT")};
 
-void ReportCashBasis(benchmark::State &state)
+template <bool Bare> void ReportCashBasis(benchmark::State &state) { runReport(state, Bare, kCashBasisReport, {}); }
+template <bool Bare> void ReportAuditOfTheMonth(benchmark::State &state) { runReport(state, Bare, kAudit, kAuditOfTheMonth); }
+template <bool Bare> void ReportAuditOfEveryYear(benchmark::State &state) { runReport(state, Bare, kAudit, kAuditOfEveryYear); }
+
+using Measure = void (*)(benchmark::State &);
+
+struct Side
 {
-    runReport(state, files(int(state.range(0))), QStringLiteral("CashBasisAllPatients.RPT"), {});
+    const char *name;
+    Measure layer, bare;
+};
+
+const Side kSides[] = {
+    {"PatientListWindow", PatientListWindow, PatientListBare},
+    {"PatientListProcedure", PatientListProcedure, PatientListBare},
+    {"ResultsPoll", ResultsPoll, ResultsPollBare},
+    {"NursesNotes", NursesNotes, NursesNotesBare},
+    {"ReportCashBasis", ReportCashBasis<false>, ReportCashBasis<true>},
+    {"ReportAuditOfTheMonth", ReportAuditOfTheMonth<false>, ReportAuditOfTheMonth<true>},
+    {"ReportAuditOfEveryYear", ReportAuditOfEveryYear<false>, ReportAuditOfEveryYear<true>},
+};
+
+// The bare side of a measure is registered under the measure's name with
+// this ending (the patient list's two measures share theirs).
+const std::string kBare = "_bare";
+
+std::string bareNameOf(const Side &side)
+{
+    return std::string(side.bare == PatientListBare ? "PatientList" : side.name) + kBare;
 }
 
-void ReportAuditOfTheMonth(benchmark::State &state)
-{
-    runReport(state, files(int(state.range(0))), QStringLiteral("Audit_report.RPT"),
-              {Value("12/01/2026"), Value("12/31/2026"), kCompany, kAddress, Value("ZTK AUDIT REPORT")});
-}
-
-void ReportAuditOfEveryYear(benchmark::State &state)
-{
-    Files &f = files(int(state.range(0)));
-    runReport(state, f, QStringLiteral("Audit_report.RPT"),
-              {Value(f.firstYear), Value("12/31/2026"), kCompany, kAddress, Value("ZTK AUDIT REPORT")});
-}
-
-// Medians of each measure by size, kept as the runs report them.
+// Medians of each measure by size, kept as the runs report them, and the
+// table of ratios at the end.
 class RatioTable : public benchmark::ConsoleReporter
 {
 public:
@@ -156,68 +262,81 @@ public:
         for (const Run &run : runs) {
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
                 continue;
-            const std::string &name = run.run_name.function_name;
             const int scale = std::stoi(run.run_name.args.substr(run.run_name.args.find(':') + 1));
             const auto rows = run.counters.find("rows");
-            m_medians[name][scale] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(),
-                                      rows == run.counters.end() ? 0.0 : double(rows->second)};
-            if (std::find(m_order.begin(), m_order.end(), name) == m_order.end())
-                m_order.push_back(name);
+            m_medians[run.run_name.function_name][scale] = {run.GetAdjustedCPUTime(),
+                                                            rows == run.counters.end() ? 0.0 : double(rows->second)};
         }
     }
 
     void print() const
     {
-        std::printf("\nMedians at 10 and 100 times the demo's data as ratios to the median at 1 time (wall; CPU)\n");
-        std::printf("%-24s %12s %9s %16s %16s %22s\n", "measure", "1x wall ms", "1x rows", "10x / 1x", "100x / 1x",
-                    "rows 10x, 100x / 1x");
-        for (const std::string &name : m_order) {
-            const auto &by = m_medians.at(name);
-            const auto one = by.find(1);
-            if (one == by.end())
+        std::printf("\nMedians of CPU time (on a shared machine the wall time also counts the waits for a core)."
+                    "\nAgainst the baseline: the measure over its raw baseline at the same size."
+                    "\nGrowth: the median at 10 and 100 times the demo's data over the median at 1 time.\n");
+        std::printf("%-23s %7s %9s %9s | %-21s | %-13s | %-13s | %s\n", "measure", "1x rows", "1x ms", "1x bare",
+                    "vs baseline 1/10/100x", "growth 10/100", "bare 10/100", "rows 10/100");
+        for (const Side &side : kSides) {
+            const auto layer = m_medians.find(side.name), bare = m_medians.find(bareNameOf(side));
+            if (layer == m_medians.end() || bare == m_medians.end() || !layer->second.count(1) || !bare->second.count(1))
                 continue;
-            std::printf("%-24s %12.3f %9.0f", name.c_str(), one->second.wall, one->second.rows);
-            std::string rows;
-            for (int scale : {10, 100}) {
-                const auto s = by.find(scale);
-                if (s == by.end()) {
-                    std::printf(" %16s", "-");
-                    continue;
-                }
-                std::printf(" %7.2f; %6.2f", s->second.wall / one->second.wall, s->second.cpu / one->second.cpu);
-                char r[32];
-                std::snprintf(r, sizeof r, "%s%.0f", rows.empty() ? "" : ", ",
-                              one->second.rows > 0 ? s->second.rows / one->second.rows : 0.0);
-                rows += r;
+            const Median one = layer->second.at(1), bareOne = bare->second.at(1);
+            std::printf("%-23s %7.0f %9.3f %9.3f |", side.name, one.rows, one.cpu, bareOne.cpu);
+            for (int scale : kScales)
+                printRatio(layer->second, bare->second, scale, [](const Median &a, const Median &b) { return a.cpu / b.cpu; });
+            std::printf(" |");
+            for (const auto *by : {&layer->second, &bare->second}) {
+                for (int scale : {10, 100})
+                    printRatio(*by, *by, scale, [&](const Median &a, const Median &) { return a.cpu / by->at(1).cpu; });
+                std::printf(" |");
             }
-            std::printf(" %22s\n", rows.c_str());
+            for (int scale : {10, 100})
+                printRatio(layer->second, layer->second, scale,
+                           [&](const Median &a, const Median &) { return one.rows > 0 ? a.rows / one.rows : 0.0; });
+            std::printf("\n");
         }
     }
 
 private:
     struct Median
     {
-        double wall, cpu, rows;
+        double cpu, rows;
     };
-    std::map<std::string, std::map<int, Median>> m_medians;
-    std::vector<std::string> m_order;
+    using BySize = std::map<int, Median>;
+
+    template <typename Ratio> static void printRatio(const BySize &a, const BySize &b, int scale, Ratio ratio)
+    {
+        const auto x = a.find(scale), y = b.find(scale);
+        if (x == a.end() || y == b.end())
+            std::printf(" %6s", "-");
+        else
+            std::printf(" %6.2f", ratio(x->second, y->second));
+    }
+
+    std::map<std::string, BySize> m_medians;
 };
 
+// Each measure beside its baseline, size by size, so the two run close in
+// time on a busy machine.
 void registerAll()
 {
-    using Measure = void (*)(benchmark::State &);
-    const std::pair<const char *, Measure> measures[] = {
-        {"PatientListWindow", PatientListWindow},     {"PatientListProcedure", PatientListProcedure},
-        {"ResultsPoll", ResultsPoll},                 {"NursesNotes", NursesNotes},
-        {"ReportCashBasis", ReportCashBasis},         {"ReportAuditOfTheMonth", ReportAuditOfTheMonth},
-        {"ReportAuditOfEveryYear", ReportAuditOfEveryYear},
+    std::vector<std::pair<std::string, int>> registered;
+    auto add = [&](const std::string &name, Measure measure, int scale) {
+        if (std::find(registered.begin(), registered.end(), std::pair(name, scale)) != registered.end())
+            return;
+        registered.emplace_back(name, scale);
+        benchmark::RegisterBenchmark(name.c_str(), measure)
+            ->ArgName("scale")
+            ->Arg(scale)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
     };
-    for (const auto &[name, measure] : measures) {
-        benchmark::internal::Benchmark *b = benchmark::RegisterBenchmark(name, measure);
-        b->ArgName("scale")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-        for (int scale : kScales)
-            b->Arg(scale);
-    }
+    for (const Side &side : kSides)
+        for (int scale : kScales) {
+            add(bareNameOf(side), side.bare, scale);
+            add(side.name, side.layer, scale);
+        }
 }
 
 } // namespace
