@@ -17,6 +17,7 @@ struct Unit
     Unit(int current, int history)
     {
         SqliteConnection &db = database.db();
+        db.setCommandTimeout(0); // the filling takes minutes when counted under callgrind
         Transaction t(db);
         db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
                                   " INSERT INTO BUILD_FILE.tbCoRoom (RoomID, RoomClassID, StationID, Beds)"
