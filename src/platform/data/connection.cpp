@@ -16,11 +16,18 @@ void FaultPlan::failOnCall(const QString &procedure, const QString &description,
     m_failDescription = description;
 }
 
+void FaultPlan::interleave(const QString &statementStart, std::function<void()> action)
+{
+    m_interleaveStart = statementStart;
+    m_interleave = std::move(action);
+}
+
 void FaultPlan::clear()
 {
     m_failAt.reset();
     m_failProcedure.clear();
     m_failOccurrence = 0;
+    m_interleave = nullptr;
 }
 
 QList<ValueList> FaultPlan::callsOf(const QString &procedure) const
@@ -35,6 +42,12 @@ QList<ValueList> FaultPlan::callsOf(const QString &procedure) const
 
 void FaultPlan::check(bool isProcedure, const QString &text, const ValueList &values)
 {
+    if (m_interleave && text.startsWith(m_interleaveStart)) {
+        // Taken first, so that the action's own statements run plainly.
+        const std::function<void()> action = std::move(m_interleave);
+        m_interleave = nullptr;
+        action();
+    }
     ++m_count;
     if (m_recording)
         m_recorded.append({isProcedure, text, values});

@@ -33,6 +33,10 @@ public:
     // The occurrence-th call of this procedure from now on fails.
     void failOnCall(const QString &procedure, const QString &description = QStringLiteral("Injected failure"),
                     int occurrence = 1);
+    // Runs the action once, just before the next statement that begins with
+    // the text: what another workstation does between two statements of
+    // this one. The action may use the connection itself.
+    void interleave(const QString &statementStart, std::function<void()> action);
     void clear();
     // Statements and calls made since the connection opened or the counter was reset.
     int count() const { return m_count; }
@@ -54,6 +58,8 @@ private:
     QString m_failDescription;
     QString m_failProcedure;
     int m_failOccurrence = 0;
+    QString m_interleaveStart;
+    std::function<void()> m_interleave;
     bool m_recording = false;
     QList<CallRecord> m_recorded;
 };

@@ -123,6 +123,23 @@ TEST_F(ConnectionTest, FaultPlanCountsStatementsAndCallsAndRecordsThem)
     EXPECT_EQ(conn->execute(QStringLiteral("SELECT group_concat(Note) FROM STATION.tbLog")).field(0).toString(), QStringLiteral("x,z"));
 }
 
+TEST_F(ConnectionTest, AnInterleavedActionRunsOnceJustBeforeItsStatement)
+{
+    db->execute(QStringLiteral("INSERT INTO STATION.tbLog (Note) VALUES ('first')"));
+    QStringList seen;
+    db->faults().interleave(QStringLiteral("UPDATE STATION"), [&] {
+        seen << db->execute(QStringLiteral("SELECT group_concat(Note) FROM STATION.tbLog")).field(0).toString();
+        db->execute(QStringLiteral("INSERT INTO STATION.tbLog (Note) VALUES ('between')"));
+    });
+    db->execute(QStringLiteral("INSERT INTO STATION.tbLog (Note) VALUES ('second')"));
+    EXPECT_TRUE(seen.isEmpty()) << "another statement does not run it";
+    db->execute(QStringLiteral("UPDATE STATION.tbLog SET Note = Note || '.'"));
+    db->execute(QStringLiteral("UPDATE STATION.tbLog SET Note = Note || '!'"));
+    EXPECT_EQ(seen, QStringList{QStringLiteral("first,second")});
+    EXPECT_EQ(db->execute(QStringLiteral("SELECT group_concat(Note) FROM STATION.tbLog")).field(0).toString(),
+              QStringLiteral("first.!,second.!,between.!"));
+}
+
 TEST_F(ConnectionTest, ValueCountMustMatchTheStatement)
 {
     EXPECT_THROW(db->execute(QStringLiteral("SELECT ?, ?"), {Value(1)}), DatabaseError);
