@@ -298,6 +298,8 @@ EntryPolicy frmTranscription()
     amount.hidden = true;
 
     p.f3DeletesRow = false; // the window does not preview keys
+    p.rowNumbers.renumberedByEveryDelete = true;
+    p.rowNumbers.renumberedOnNo = true;
     return p;
 }
 

@@ -54,6 +54,7 @@ struct RowNumbering
     bool firstRowBlank = false; // row 1 shows no number until the rows are renumbered
     bool leadingBlank = false;  // numbers written at set-up and on append read " 1", " 2", ...
     bool renumberedByEveryDelete = false; // the delete button renumbers also when it blanks the only row
+    bool renumberedOnNo = false;          // ... and also when its question is answered No
 };
 
 // The cells a committed quantity, unit price or amount reads and writes.

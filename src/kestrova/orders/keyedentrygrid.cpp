@@ -321,8 +321,11 @@ void KeyedEntryGrid::Delete_Click()
     }
     if (Dialogs::current().message(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"),
                           Dialogs::Icon::Question, Dialogs::Buttons::YesNo)
-        != Dialogs::Answer::Yes)
+        != Dialogs::Answer::Yes) {
+        if (m_policy.rowNumbers.renumberedOnNo)
+            Renumber_Rows();
         return;
+    }
     if (m_policy.hooks.deletingRow)
         m_policy.hooks.deletingRow(row);
     if (dataRows() == 1) {

@@ -603,6 +603,29 @@ TEST_F(EntryWindow, TheDeleteButtonAsksFirstAndRenumbers)
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
+TEST_F(EntryWindow, TheTranscriptionDeleteRenumbersWhateverTheAnswer)
+{
+    open(HostKind::Transcription);
+    typeKeys(QStringLiteral("101{Enter}BID{Enter}{Enter}{Enter}"));
+    ASSERT_EQ(host->entry().dataRows(), 2);
+    ASSERT_EQ(host->grid()->textMatrix(2, 0), QStringLiteral(" 2"));
+    typeKeys(QStringLiteral("{Up}"));
+    dialogs.expectMessage(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"),
+                          Icon::Question, Answer::No);
+    host->deleteButton()->click();
+    ASSERT_EQ(host->entry().dataRows(), 2);
+    EXPECT_EQ(rowText(*host, 1, 1), QStringLiteral("1|101"));
+    EXPECT_EQ(host->grid()->textMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(host->entry().rowCounter(), 2);
+    // The pharmacy's Delete answered No leaves the numbers as they were.
+    open(HostKind::PHEntry);
+    typeKeys(QStringLiteral("101{Enter}"));
+    dialogs.expectMessage(QStringLiteral("Are you sure to delete the request?"), QStringLiteral("MESSAGE"),
+                          Icon::Question, Answer::No);
+    host->deleteButton()->click();
+    EXPECT_EQ(host->grid()->textMatrix(1, 0), QStringLiteral(" 1"));
+}
+
 TEST_F(EntryWindow, DeletingTheOnlyRowBlanksItAndKeepsItsNumber)
 {
     open(HostKind::Charge);
