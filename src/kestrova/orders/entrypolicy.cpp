@@ -300,6 +300,7 @@ EntryPolicy frmTranscription()
     p.f3DeletesRow = false; // the window does not preview keys
     p.rowNumbers.renumberedByEveryDelete = true;
     p.rowNumbers.renumberedOnNo = true;
+    p.quantityKeptAsTyped = true; // the pharmacy reads "1/2" as half a tablet
     return p;
 }
 

@@ -109,6 +109,9 @@ struct EntryPolicy
     std::optional<DepartmentExemptions> departmentExemptions;
 
     PricingColumns pricing;
+    // A committed quantity is stored as typed ("1/2" stays so, priced by its
+    // leading number) rather than as that number.
+    bool quantityKeptAsTyped = false;
     QString quantityRefusal;
     QString unitPriceRefusal;
     AmountEntry amountEntry = AmountEntry::StoresNothing;

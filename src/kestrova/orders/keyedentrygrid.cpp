@@ -631,7 +631,8 @@ Commit KeyedEntryGrid::commitPriced(int row, int column, const QString &typed, i
         return Commit::Refused;
     }
     const double factor = values::leadingNumber(cell(row, otherFactor));
-    setCell(row, column, values::decimalText(value));
+    const bool asTyped = m_policy.quantityKeptAsTyped && column == m_policy.pricing.quantity;
+    setCell(row, column, asTyped ? typed : values::decimalText(value));
     setCell(row, m_policy.pricing.amount, values::decimalText(value * factor));
     return Commit::Accepted;
 }
