@@ -304,6 +304,10 @@ ChartPatient frmFinal::chartPatient() const
     p.age = txtAge->text();
     p.sex = txtSex->text();
     p.attendingDoctor = txtDoctor2->text();
+    p.admittingDoctor = txtDoctor1->text();
+    p.dateAdmitted = txtDateAdmitted->text();
+    p.admittingDiagnosis = txtADMDiagnosis->text();
+    p.civilStatus = txtStatus->text();
     p.accountNumber = ChartAccountNumber;
     p.inPatient = Is_InPatientChosen();
     return p;

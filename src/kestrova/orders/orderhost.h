@@ -23,6 +23,10 @@ struct ChartPatient
     QString age;             // txtAge
     QString sex;             // txtSex
     QString attendingDoctor; // txtDoctor2, the attending doctor's name
+    QString admittingDoctor; // txtDoctor1
+    QString dateAdmitted;    // txtDateAdmitted
+    QString admittingDiagnosis; // txtADMDiagnosis
+    QString civilStatus;     // txtStatus
     QString accountNumber;   // ChartAccountNumber
     bool inPatient = true;   // the patient list's "In Patient" option
 };
