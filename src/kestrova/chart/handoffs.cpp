@@ -9,8 +9,8 @@
 //   nursing records ...... Get_VitalSigns, Get_NursesNotes, Get_PatientProfile,
 //                          Get_ConfinementHistory, Get_ORRooms, Reset_ORScheduleEntry,
 //                          Show_PostDiet (all built)
-//   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry (built),
-//                          Show_AdministeredMeds
+//   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry,
+//                          Show_AdministeredMeds (all built)
 //   charges .............. Show_ChargeEntry (built), Show_CashAssessment
 //   discharge ............ Show_DischargeMenu, Show_DischargeOrder (both built)
 //   patient list ......... Return_ToPatientList, Is_InPatientChosen
@@ -25,6 +25,7 @@
 #include "kestrova/orders/sendrequestspage.h"
 #include "kestrova/common/subsystemhooks.h"
 #include "kestrova/common/workstation.h"
+#include "kestrova/pharmacy/frmadministeredmeds.h"
 #include "kestrova/pharmacy/frmcsrentry.h"
 #include "kestrova/pharmacy/frmpharmacyrequest.h"
 #include "kestrova/pharmacy/frmphentry.h"
@@ -121,7 +122,12 @@ void frmFinal::Show_SupplyEntry()
     frmCSREntry entry(m_ws, *this, this);
     Dialogs::current().showModal(entry);
 }
-void frmFinal::Show_AdministeredMeds() { notAvailable("The entry for medicines administered"); }
+
+void frmFinal::Show_AdministeredMeds()
+{
+    frmAdministeredMeds meds(m_ws, *this, this);
+    Dialogs::current().showModal(meds);
+}
 
 // ---- charges
 

@@ -1,10 +1,10 @@
 #include "frmpharmacyrequest.h"
 
 #include "frmphentry.h"
+#include "frmtranscription.h"
 
 #include "components/patientsearch.h"
 #include "kestrova/orders/orderhost.h"
-#include "kestrova/common/subsystemhooks.h"
 #include "kestrova/common/workstation.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/twips.h"
@@ -107,9 +107,11 @@ void frmPharmacyRequest::cmdRequest_Click(int index)
     case kExit:
         unloadForm();
         break;
-    case kTranscription:
-        notAvailableYet(QStringLiteral("The transcription request entry"));
+    case kTranscription: {
+        frmTranscription notes(m_ws, m_chart, this);
+        Dialogs::current().showModal(notes);
         break;
+    }
     }
 }
 

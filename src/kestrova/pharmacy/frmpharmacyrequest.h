@@ -2,7 +2,8 @@
 // Request Entry" opens pharmacy request entry, "Exit" closes the menu. Each
 // press of the entry button reads the patient's record afresh and refuses a
 // closed account, then an account on cash basis for pharmacy charges. The
-// transcription button under it is never shown nor enabled.
+// transcription button under it is never shown nor enabled; a click on it
+// would open the transcription notes of the chart's patient.
 //
 //     frmPharmacyRequest menu(ws, chart, chartWindow);
 //     Dialogs::current().showModal(menu);   // returns once Exit closed it

@@ -55,7 +55,7 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
         {5, "|3", "Sorry you don't have access right to Post Charges!", nullptr},
         {6, "|6", "Sorry you don't have access right to Send Clearance/Discharge Order!", nullptr},
         {7, "|9", "Sorry you don't have access right for Assessment Entry!", nullptr},
-        {8, "", nullptr, "The entry for medicines administered"},
+        {8, "", nullptr, nullptr},
     };
     for (const auto &c : cases) {
         for (bool held : {false, true}) {
@@ -84,6 +84,8 @@ TEST(ActionPanel, EachButtonNeedsItsRightAndThenHandsThePatientOn)
                 });
             else if (c.index == 6)
                 dialogs.expectModal<frmHBPS>([](frmHBPS &order) { order.Command1[2]->click(); });
+            else if (c.index == 8)
+                expectClosedWith(dialogs, "frmAdministeredMeds", "cmdOption(1)");
             else if (c.index != 5) // the charge entry opens; the assessment refuses an admission not on cash basis
                 dialogs.expectMessageStartingWith(QStringLiteral("The patient's account has not been placed"), kMessage,
                                                   Icon::Exclamation);

@@ -3,6 +3,9 @@
 // and the entry it opens.
 #include "pharmacydesk.h"
 
+#include "kestrova/pharmacy/frmtranscription.h"
+#include "platform/forms/textbox.h"
+
 #include "platform/forms/twips.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
@@ -48,6 +51,13 @@ TEST(PharmacyMenu, ShowsTheBandAndTwoButtonsOverTheHiddenTranscriptionButton)
     EXPECT_FALSE(transcription->isEnabled());
     testui::click(*transcription);
     EXPECT_TRUE(desk.dialogs.shown().isEmpty());
+    // Only its own routine reaches the transcription notes.
+    desk.dialogs.expectModal<frmTranscription>([](frmTranscription &notes) {
+        EXPECT_EQ(notes.txtId->text(), QStringLiteral("260400"));
+        notes.cmdMedOption[frmTranscription::kExit]->click();
+    });
+    menu.cmdRequest_Click(frmPharmacyRequest::kTranscription);
+    desk.dialogs.verifyAllShown();
     testui::saveScreenshot(menu, QStringLiteral("pharmacy_menu"));
 
     testui::click(*menu.cmdRequest[frmPharmacyRequest::kExit]);
