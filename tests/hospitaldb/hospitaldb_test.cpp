@@ -79,6 +79,18 @@ TEST(DemoData, LooksLikeAUnitOnAWorkingDay)
          "SELECT COUNT(*) FROM STATION.tbNurseLogBook a JOIN STATION.tbNurseLogBook b ON b.RevenueID = a.RevenueID"
          " AND CAST(b.RequestNum AS INTEGER) > CAST(a.RequestNum AS INTEGER) AND b.RequestDate < a.RequestDate"
          " WHERE a.RevenueID IN ('LB', 'XR', 'US', 'CT', 'HS')", 0, 0},
+        {"current stays' medicines with some left to administer",
+         "SELECT COUNT(*) FROM STATION.tbNurseLogBook l JOIN PATIENT_DATA.tbPatient p ON p.IDNum = l.IDNum"
+         " WHERE p.DischDate IS NULL AND l.RevenueID = 'PH' AND l.ProcessDate IS NOT NULL AND l.CancelDate IS NULL"
+         " AND l.Quantity > IFNULL((SELECT SUM(a.Quantity) FROM STATION.tbNurseAdministeredMeds a"
+         " WHERE a.IDNum = l.IDNum AND a.DrugCode = l.ItemID AND a.RequestNum = l.RequestNum), 0)", 30, 2000},
+        {"medicines given more than posted, before posted or after now",
+         "SELECT COUNT(*) FROM STATION.tbNurseLogBook l JOIN STATION.tbNurseAdministeredMeds a"
+         " ON a.IDNum = l.IDNum AND a.DrugCode = l.ItemID AND a.RequestNum = l.RequestNum AND l.RevenueID = 'PH'"
+         " WHERE a.AdministeredDate < l.ProcessDate OR a.AdministeredDate > '2026-12-31 08:00:00.000'"
+         " OR l.Quantity < (SELECT SUM(x.Quantity) FROM STATION.tbNurseAdministeredMeds x"
+         " WHERE x.IDNum = l.IDNum AND x.DrugCode = l.ItemID AND x.RequestNum = l.RequestNum)", 0, 0},
+        {"assessment counters", "SELECT COUNT(*) FROM BILLING.tbAssessmentNum", 1, 1},
         {"doubly taken beds", "SELECT COUNT(*) FROM (SELECT p.RoomID FROM PATIENT_DATA.tbPatient p JOIN BUILD_FILE.tbCoRoom r "
                               "ON r.RoomID = p.RoomID WHERE p.DischDate IS NULL GROUP BY p.RoomID HAVING COUNT(*) > MAX(r.Beds))", 0, 0},
     };
