@@ -229,8 +229,8 @@ void frmAdministeredMeds::showServerNow()
 void frmAdministeredMeds::Load_PostedMedicines()
 {
     // The dates are shown whole: the date column takes from the name's width.
-    setUpList(mshflexMeds, {{"", 0}, {"Trans. Date", 2250}, {"Drug Name", 2850}, {"Drug Code", 0}, {"Qty", 700},
-                            {"Administered", 1100}, {"Requestnum", 0}});
+    setUpList(mshflexMeds, {{"", 0}, {"Trans. Date", 2250}, {"Drug Name", 2750}, {"Drug Code", 0}, {"Qty", 700},
+                            {"Administered", 1200}, {"Requestnum", 0}});
     Recordset records;
     const bool read = succeeded(QStringLiteral("Loading Posted Medicines"), [&] {
         records = m_ws.connection().call(QStringLiteral("Station..sp_Nurse_Get_Patient_Administered_Medicines"),

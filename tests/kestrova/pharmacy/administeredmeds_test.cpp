@@ -139,7 +139,7 @@ TEST(AdministeredMeds, OpensOnThePostedMedicinesWithSaveWaitingForASelection)
     const FlexGrid &list = *w.mshflexMeds;
     ASSERT_EQ(list.cols(), 7);
     EXPECT_EQ(listRow(list, 0), (QStringList{"Trans. Date", "Drug Name", "Drug Code", "Qty", "Administered", "Requestnum"}));
-    const int widths[] = {0, 2250, 2850, 0, 700, 1100, 0};
+    const int widths[] = {0, 2250, 2750, 0, 700, 1200, 0};
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(list.colWidth(c), widths[c]) << c;
     ASSERT_EQ(list.rows(), 4) << "the processed, not cancelled postings of this admission";

@@ -2,16 +2,18 @@
 // entry after the chart's guard, a code and a few first letters picked from
 // the list make two rows, Save signs her in and asks the doctor, and the
 // rows wait in the chart's list of pending requests; F7 the same for
-// central supply.
+// central supply. Action button 8 records a medicine given.
 #include "components/druglisting.h"
 #include "kestrova/chart/frmfinal.h"
 #include "kestrova/chart/requeststatustab.h"
 #include "kestrova/common/frmrequestingdoctor.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
+#include "kestrova/common/frmuser.h"
 #include "kestrova/common/installationsettings.h"
 #include "kestrova/common/testworkstation.h"
 #include "kestrova/orders/keyscript.h"
 #include "kestrova/orders/requeststatuspage.h"
+#include "kestrova/pharmacy/frmadministeredmeds.h"
 #include "kestrova/pharmacy/frmcsrentry.h"
 #include "kestrova/pharmacy/frmphentry.h"
 #include "kestrova/wiring.h"
@@ -22,6 +24,7 @@
 
 #include "../orders/demochart.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -128,6 +131,60 @@ TEST(ChartRequests, ANurseRequestsMedicinesWithF6AndSuppliesWithF7)
     dialogs.verifyAllShown();
     EXPECT_EQ(pendingCodes(chart, QStringLiteral("CS")).filter(QRegularExpression(QStringLiteral("^(20001|20015)$"))),
               (QStringList{"20001", "20015"}));
+}
+
+TEST(ChartRequests, ANurseRecordsAMedicineSheGaveWithButton8)
+{
+    ScriptedDialogs dialogs;
+    TestWorkstation t{TestDatabase::Contents::Demo, QStringLiteral("2004")}; // a staff nurse
+    Workstation &ws = t.ws();
+    wireSubsystems(ws);
+    t.database().clock().setFixed(TestDatabase::demoNow());
+    // An in-patient with a posted medicine of which some is left to give.
+    frmFinal *opened = openDemoInPatient(
+        t, QStringLiteral("EXISTS (SELECT 1 FROM STATION.tbNurseLogBook l WHERE l.IDNum = p.IDNum AND l.RevenueID = 'PH'"
+                          " AND l.ProcessDate IS NOT NULL AND l.CancelDate IS NULL AND l.Quantity > IFNULL((SELECT"
+                          " SUM(a.Quantity) FROM STATION.tbNurseAdministeredMeds a WHERE a.IDNum = l.IDNum"
+                          " AND a.DrugCode = l.ItemID AND a.RequestNum = l.RequestNum), 0))"));
+    ASSERT_TRUE(opened);
+    frmFinal &chart = *opened;
+
+    dialogs.expectModal<frmAdministeredMeds>([&](frmAdministeredMeds &meds) {
+        testui::showActive(meds);
+        FlexGrid &list = *meds.mshflexMeds;
+        int row = 1;
+        while (row < list.rows() && list.textMatrix(row, 5).toDouble() >= list.textMatrix(row, 4).toDouble())
+            ++row;
+        ASSERT_LT(row, list.rows());
+        const double given = list.textMatrix(row, 5).toDouble();
+        testui::clickCell(list, row, 2);
+        EXPECT_TRUE(meds.cmdOption[frmAdministeredMeds::kSave]->isEnabled());
+        const int earlier = meds.mshflexDetails->textMatrix(1, 1).isEmpty() ? 0 : meds.mshflexDetails->rows() - 1;
+
+        // She picks herself as the one who gave it.
+        dialogs.expectModal<frmUser>([](frmUser &picker) {
+            testui::showActive(picker);
+            picker.txtEmployeeID->setText(QStringLiteral("2004"));
+            testui::click(*picker.cmdSearch);
+            testui::doubleClickCell(*picker.grdUsers, 1, 2);
+        });
+        testui::click(*meds.cmdUserSearch);
+        const QString nurse = meds.lblInfo[2]->text().trimmed();
+        EXPECT_FALSE(nurse.isEmpty());
+        meds.txtQuantity->setText(QStringLiteral("1"));
+        dialogs.expectMessage(QStringLiteral("Data successfully saved!"), QString(), Dialogs::Icon::Information);
+        testui::click(*meds.cmdOption[frmAdministeredMeds::kSave]);
+
+        EXPECT_EQ(list.textMatrix(row, 5).toDouble(), given + 1);
+        ASSERT_EQ(meds.mshflexDetails->rows(), 1 + earlier + 1);
+        const int last = meds.mshflexDetails->rows() - 1;
+        EXPECT_EQ(meds.mshflexDetails->textMatrix(last, 3), nurse);
+        EXPECT_EQ(meds.mshflexDetails->textMatrix(last, 4), QStringLiteral("1"));
+        testui::saveScreenshot(meds, QStringLiteral("administered_meds_demo"));
+        testui::click(*meds.cmdOption[frmAdministeredMeds::kExit]);
+    });
+    chart.cmdNextPatient[8]->click();
+    dialogs.verifyAllShown();
 }
 
 } // namespace
