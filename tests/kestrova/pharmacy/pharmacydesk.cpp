@@ -199,21 +199,25 @@ qint64 PharmacyDesk::logBookRows(const QString &department)
         .toInteger();
 }
 
-QString rowCells(const StoreRequestEntry &window, int row)
+QString rowCells(const FlexGrid &grid, int row)
 {
     QStringList cells;
-    for (int c = 1; c < window.mshflexEntry->cols(); ++c)
-        cells << window.mshflexEntry->textMatrix(row, c);
+    for (int c = 1; c < grid.cols(); ++c)
+        cells << grid.textMatrix(row, c);
     return cells.join(u'|');
 }
 
-QStringList rowNumbers(const StoreRequestEntry &window)
+QString rowCells(const StoreRequestEntry &window, int row) { return rowCells(*window.mshflexEntry, row); }
+
+QStringList rowNumbers(const FlexGrid &grid)
 {
     QStringList numbers;
-    for (int r = 1; r < window.mshflexEntry->rows(); ++r)
-        numbers << window.mshflexEntry->textMatrix(r, 0);
+    for (int r = 1; r < grid.rows(); ++r)
+        numbers << grid.textMatrix(r, 0);
     return numbers;
 }
+
+QStringList rowNumbers(const StoreRequestEntry &window) { return rowNumbers(*window.mshflexEntry); }
 
 QString pendingMessage(const QDateTime &requested)
 {

@@ -28,6 +28,8 @@
 #include <initializer_list>
 #include <memory>
 
+class FlexGrid;
+
 struct DeskChart : OrderHost
 {
     ChartPatient patient;
@@ -117,8 +119,10 @@ void runEntryKeys(PharmacyDesk::Listing listing, const std::function<StoreReques
                   std::initializer_list<KeyCase> cases);
 
 // Cells 1 to the last of an entry row, joined with "|".
+QString rowCells(const FlexGrid &grid, int row);
 QString rowCells(const StoreRequestEntry &window, int row);
-// The codes of the entry rows, and their numbers in column 0.
+// The numbers in column 0 of the entry rows.
+QStringList rowNumbers(const FlexGrid &grid);
 QStringList rowNumbers(const StoreRequestEntry &window);
 
 // The two refusals of the shared checks.

@@ -92,21 +92,8 @@ struct NotesDesk
     }
 };
 
-QString rowCells(const frmTranscription &w, int row)
-{
-    QStringList cells;
-    for (int c = 1; c < w.mshflexEntry->cols(); ++c)
-        cells << w.mshflexEntry->textMatrix(row, c);
-    return cells.join(u'|');
-}
-
-QStringList rowNumbers(const frmTranscription &w)
-{
-    QStringList numbers;
-    for (int r = 1; r < w.mshflexEntry->rows(); ++r)
-        numbers << w.mshflexEntry->textMatrix(r, 0);
-    return numbers;
-}
+QString rowCells(const frmTranscription &w, int row) { return rowCells(*w.mshflexEntry, row); }
+QStringList rowNumbers(const frmTranscription &w) { return rowNumbers(*w.mshflexEntry); }
 
 Message saved() { return shown(QStringLiteral("DATA Successfully Save!!")); }
 
