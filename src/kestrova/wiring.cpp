@@ -1,5 +1,6 @@
 #include "wiring.h"
 
+#include "kestrova/charges/chargeshooks.h"
 #include "kestrova/chart/charthooks.h"
 #include "kestrova/discharge/dischargehooks.h"
 #include "kestrova/results/resultshooks.h"
@@ -11,4 +12,5 @@ void wireSubsystems(Workstation &ws)
     registerChartHooks(ws);
     registerResultsHooks(ws);
     registerDischargeHooks(ws);
+    registerChargesHooks(ws);
 }

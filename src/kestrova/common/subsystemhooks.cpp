@@ -54,6 +54,14 @@ void SubsystemHooks::armNoticePoll() const
         m_armNoticePoll();
 }
 
+void SubsystemHooks::openReceivableUpdate() const
+{
+    if (m_openReceivableUpdate)
+        m_openReceivableUpdate();
+    else
+        notAvailableYet(QStringLiteral("Receivable entry"));
+}
+
 void SubsystemHooks::returnToPatientList() const
 {
     if (m_returnToPatientList)

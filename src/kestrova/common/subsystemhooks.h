@@ -58,6 +58,12 @@ public:
     void setArmNoticePoll(Action action) { m_armNoticePoll = std::move(action); }
     void armNoticePoll() const;
 
+    // ---- the charges' side
+    // Shows Recievable Update (frmRecievable), loaded on first touch, or
+    // brings it forward when it is open.
+    void setOpenReceivableUpdate(Action opener) { m_openReceivableUpdate = std::move(opener); }
+    void openReceivableUpdate() const;
+
     // ---- the patient list's side
     // The chart closed: the list takes the focus back.
     void setReturnToPatientList(Action action) { m_returnToPatientList = std::move(action); }
@@ -71,6 +77,7 @@ private:
     WindowOpener m_deliveryList, m_deliveryRecord;
     CaptionOpener m_openResultInquiry;
     Action m_listDischargeNotices, m_armNoticePoll;
+    Action m_openReceivableUpdate;
     Action m_returnToPatientList;
     Question m_inPatientsChosen;
 };

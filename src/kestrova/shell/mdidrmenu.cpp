@@ -568,7 +568,7 @@ void mdiDRMenu::mnuRUpdate_Click()
                                    QStringLiteral("Message"), Dialogs::Icon::Information);
         return;
     }
-    notAvailableYet(QStringLiteral("Receivable entry"));
+    m_ws.hooks().openReceivableUpdate();
 }
 void mdiDRMenu::mnuDeliveryList_Click()
 {

@@ -1,6 +1,7 @@
 // The main window: start-up in its order with its failure paths, the timers
 // and their interplay, the results button, the notice poll with the
 // assistant, the toolbar and the exit.
+#include "kestrova/charges/frmrecievable.h"
 #include "kestrova/chart/frmchart.h"
 #include "kestrova/chart/frmdelivery.h"
 #include "kestrova/common/frmreport.h"
@@ -723,13 +724,27 @@ TEST(MainWindow, AssessmentAndReceivableEntriesAskForTheirRightsFirst)
         } entries[] = {
             {&mdiDRMenu::mnuAssessment_Click, "Sorry you don't have access right for Assessment Entry!",
              "Assessment entry is not available yet."},
-            {&mdiDRMenu::mnuRUpdate_Click, "Sorry you don't have access right for Receivable Entry!",
-             "Receivable entry is not available yet."},
+            {&mdiDRMenu::mnuRUpdate_Click, "Sorry you don't have access right for Receivable Entry!", nullptr},
         };
         for (const auto &e : entries) {
-            dialogs.expectMessage(QString::fromLatin1(u.held ? e.screen : e.refusal), kMessage, Dialogs::Icon::Information);
+            if (!u.held || e.screen)
+                dialogs.expectMessage(QString::fromLatin1(u.held ? e.screen : e.refusal), kMessage,
+                                      Dialogs::Icon::Information);
             (p.window.get()->*e.handler)();
             dialogs.verifyAllShown();
+        }
+        // Recievable Update opens for the right only, a maximised child window.
+        frmRecievable *receivables = p.ws.forms().find<frmRecievable>();
+        ASSERT_EQ(receivables != nullptr, u.held);
+        if (receivables) {
+            ASSERT_EQ(p.window->mdiArea->subWindowList().size(), 1);
+            EXPECT_TRUE(p.window->mdiArea->subWindowList()[0]->isMaximized());
+            // A second click brings the open window forward, as it was left.
+            p.window->mdiArea->subWindowList()[0]->showNormal();
+            p.window->mnuRUpdate_Click();
+            ASSERT_EQ(p.window->mdiArea->subWindowList().size(), 1);
+            EXPECT_FALSE(p.window->mdiArea->subWindowList()[0]->isMaximized());
+            EXPECT_EQ(p.window->mdiArea->activeSubWindow(), p.window->mdiArea->subWindowList()[0]);
         }
     }
 }

@@ -1,0 +1,25 @@
+#include "chargeshooks.h"
+
+#include "frmrecievable.h"
+
+#include "kestrova/common/mainwindowframe.h"
+#include "kestrova/common/subsystemhooks.h"
+#include "kestrova/common/workstation.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+void registerChargesHooks(Workstation &ws)
+{
+    ws.hooks().setOpenReceivableUpdate([&ws]() {
+        // An open window is only brought forward, as the nurse left it.
+        if (frmRecievable *open = ws.forms().find<frmRecievable>(); open && ws.MainWindow) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(open->parentWidget());
+            if (sub && sub->mdiArea() == ws.MainWindow->mdiArea && !sub->isHidden()) {
+                ws.MainWindow->mdiArea->setActiveSubWindow(sub);
+                return;
+            }
+        }
+        ws.forms().get<frmRecievable>(ws).Show_Window();
+    });
+}
