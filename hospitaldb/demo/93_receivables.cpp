@@ -37,7 +37,7 @@ void demo_93_receivables(DemoBuilder &b)
                   QStringLiteral("OkeyCT"), QStringLiteral("OkeyRTS"), QStringLiteral("OkeyAU"), QStringLiteral("OkeyNU"),
                   QStringLiteral("OkeyHS")},
                  {Value(idNum), free.value(i, 0), Value(admitted), Value(discharged), Value(rooms[(7 * i + 3) % rooms.size()]),
-                  Value(QString::number(34 + 11 * i)), Value(i == 2 ? "EMERGENCY" : "REGULAR"),
+                  Value(), Value(i == 2 ? "EMERGENCY" : "REGULAR"),
                   Value(i == 0 ? "NON-MEMBER" : "PHILHEALTH MEMBER"), Value("1"), Value(doctors[i % doctors.size()]),
                   Value(doctors[(i + 3) % doctors.size()]), Value(diagnoses[i]), yes, yes, yes, yes, pharmacy, yes, yes, yes,
                   yes, yes, yes});
@@ -45,7 +45,11 @@ void demo_93_receivables(DemoBuilder &b)
                  {QStringLiteral("IDNum"), QStringLiteral("DietID"), QStringLiteral("OkeyZTK"), QStringLiteral("PatientsMed")},
                  {Value(idNum), Value("RD"), Value(1), Value(0)});
     }
-    // Their accounts, as every stay has one.
+    // Their accounts, as every stay has one, and the patients' ages at admission.
+    db.execute(QStringLiteral(
+        "UPDATE PATIENT_DATA.tbPatient SET Age = (SELECT CAST(MAX(0, (julianday(tbPatient.AdmDate) - julianday(m.BirthDate))"
+        "   / 365.25) AS INTEGER) FROM PATIENT_DATA.tbMaster m WHERE m.HospNum = tbPatient.HospNum)"
+        " WHERE IDNum BETWEEN '260380' AND '260382'"));
     db.execute(QStringLiteral(
         "UPDATE PATIENT_DATA.tbPatient SET"
         " AccountNum = (SELECT IFNULL(NULLIF(TRIM(m.AccountNum), ''), m.HospNum) FROM PATIENT_DATA.tbMaster m"

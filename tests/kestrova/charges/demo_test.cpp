@@ -2,11 +2,14 @@
 // in-patients is charged one of the unit's services and a supply of central
 // supply, the staff nurse signs, the slip opens in a viewer, the lines are
 // on the patient's account and in the posted-charges list, and a supervisor
-// cancels the supply. The CDF details of a patient granted CDF, and the
-// unit charge list cancelling a respiratory-therapy supply.
+// cancels the supply. The CDF details of a patient granted CDF, the
+// unit charge list cancelling a respiratory-therapy supply, and a late
+// charge on one of the demo's receivables, as the head nurse posts it.
 #include "kestrova/charges/frmcdfviewing.h"
 #include "kestrova/charges/frmcharge.h"
 #include "kestrova/charges/frmlistcharges.h"
+#include "kestrova/charges/frmrecievable.h"
+#include "kestrova/charges/frmsearchrecievable.h"
 #include "kestrova/charges/modcdf.h"
 #include "kestrova/common/frmsupervisoraccesscode.h"
 #include "kestrova/common/frmtransaction_uservalidation.h"
@@ -215,6 +218,72 @@ TEST(ChargesOnTheDemo, TheUnitChargeListCancelsARespiratorySupply)
                   .toInteger(),
               1);
     ws.forms().unloadAll();
+}
+
+TEST(ChargesOnTheDemo, TheHeadNursePostsALateChargeOnADischargedPatient)
+{
+    ScriptedDialogs dialogs;
+    InstallationSettings settings;
+    TestWorkstation t(TestDatabase::Contents::Demo, QStringLiteral("2001"));
+    Workstation &ws = t.ws();
+    settings.applyTo(ws);
+    QMdiArea area;
+    area.resize(1200, 860);
+    area.show();
+    ws.setReports(std::make_unique<ReportService>(ws.CurrentReport,
+                                                  reportServiceSetup(ws, &area, QStringLiteral(KESTROVA_REPORTS_DIR))));
+    frmRecievable &w = ws.forms().get<frmRecievable>(ws);
+    w.resize(1200, 860);
+    testui::showActive(w);
+
+    // The finder lists the discharged patients whose accounts are open,
+    // and the billed ones marked for late charges.
+    QString idNum;
+    dialogs.expectModal<frmSearchRecievable>([&idNum](frmSearchRecievable &s) {
+        testui::showActive(s);
+        s.txtSearch[2]->setFocus();
+        testui::type(*s.txtSearch[2], QStringLiteral("2"));
+        testui::click(*s.Command1);
+        FlexGrid &list = *s.mshflexList;
+        int open = 0, billed = 0;
+        for (int r = 1; r < list.rows(); ++r) {
+            EXPECT_FALSE(list.textMatrix(r, 5).trimmed().isEmpty()) << "discharged";
+            (list.textMatrix(r, 6).trimmed().isEmpty() ? open : billed) += 1;
+        }
+        EXPECT_GE(open, 3);
+        EXPECT_GE(billed, 2);
+        int row = 1;
+        while (row < list.rows() && !list.textMatrix(row, 6).trimmed().isEmpty())
+            ++row;
+        ASSERT_LT(row, list.rows());
+        idNum = list.textMatrix(row, 2);
+        testui::doubleClickCell(list, row, 3);
+    });
+    testui::click(*w.Command1[frmRecievable::kSearch]);
+    dialogs.verifyAllShown();
+    ASSERT_EQ(w.txtId->text(), idNum);
+    EXPECT_FALSE(w.txtDateDischarged->text().isEmpty());
+    EXPECT_TRUE(w.Command1[frmRecievable::kSave]->isEnabled());
+
+    testui::showActive(w);
+    w.txtEntry->setFocus();
+    typeKeys(QStringLiteral("ZTK{Enter}ZTK-NEB{Enter}{Enter}"));
+    EXPECT_EQ(w.mshflexEntry->textMatrix(1, 3), QStringLiteral("NEBULIZATION"));
+    signIn(dialogs, "2001");
+    testui::click(*w.Command1[frmRecievable::kSave]);
+    dialogs.verifyAllShown();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList().last()->windowTitle(), QStringLiteral("Print ChargeSlip"));
+    EXPECT_EQ(t.database()
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM BILLING.tbBillCharge WHERE IDNum = ? AND ItemID = 'ZTK-NEB'"),
+                          {Value(idNum)})
+                  .toInteger(),
+              1);
+    testui::saveScreenshot(w, QStringLiteral("receivables_demo"));
+    ws.forms().unloadAll();
+    for (QMdiSubWindow *sub : area.subWindowList())
+        delete sub;
+    ws.setReports(nullptr);
 }
 
 } // namespace
