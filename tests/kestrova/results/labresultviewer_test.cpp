@@ -16,6 +16,7 @@
 #include "platform/data/databaseerror.h"
 #include "platform/reports/reportview.h"
 #include "platform/values/datetimes.h"
+#include "support/forms/controls.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QDir>
@@ -138,8 +139,11 @@ public:
     Pellusk::Labresultviewer &viewer() { return t.ws().LabResultViewer(); }
     QString printedPdf() const
     {
-        QDir().mkpath(QStringLiteral("screenshots"));
-        return QDir::current().filePath(QStringLiteral("screenshots/lab-result-printed.pdf"));
+        // One file a test: the tests run side by side in one folder, and each
+        // fixture removes its file before it prints.
+        const QString test = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        return QDir(testui::screenshotFolder(QStringLiteral("reports")))
+            .filePath(QStringLiteral("lab-result-printed-%1.pdf").arg(test));
     }
     QString pdfText() const
     {
