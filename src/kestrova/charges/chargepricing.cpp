@@ -20,6 +20,16 @@ QString firstText(const Recordset &rs, const char16_t *field)
 
 } // namespace
 
+QStringList Get_ChargingCodeLabels(Workstation &ws)
+{
+    QStringList labels;
+    const Recordset rs = ws.connection().call(QStringLiteral("STATION..sp_ZTK_ChargingCodes"));
+    for (int row = 0; row < rs.recordCount() && row < 9; ++row)
+        labels << rs.value(row, u"RevenueID").toString() + QStringLiteral(" - ")
+                      + trimBlanks(rs.value(row, u"ItemName").toString());
+    return labels;
+}
+
 QString Get_ARCode(Workstation &ws, const QString &department, const QString &section, const QString &mode)
 {
     return firstText(ws.connection().call(QStringLiteral("STATION..sp_Get_ARCodes"),
@@ -60,6 +70,16 @@ std::optional<double> Get_FeeMarkUp(Workstation &ws, const QString &itemCode, co
     if (rs.isEof() || rs.field(u"Price").isNull())
         return std::nullopt;
     return rs.field(u"Price").toDouble();
+}
+
+std::optional<QString> Get_LocationID(Workstation &ws, const QString &department)
+{
+    const Recordset rs = ws.connection().execute(
+        QStringLiteral("SELECT LocationID FROM BUILD_FILE..tbCoRevenueCode WHERE revenueid = ?"),
+        {Value(trimBlanks(department))});
+    if (rs.isEof())
+        return std::nullopt;
+    return rs.field(u"LocationID").toString();
 }
 
 QString Get_InventoryType(Workstation &ws, const QString &location)

@@ -12,12 +12,16 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Workstation;
 
 namespace charges {
 
+// The department labels of the charge windows, one a row of the unit's
+// charging codes (at most nine): the code, " - " and the trimmed name.
+QStringList Get_ChargingCodeLabels(Workstation &ws);
 // The AR code of a line: the department, the section posting it and the
 // mode ("1" a charge, "2" its cancellation, "3" a receivable's stock
 // line); empty when there is none.
@@ -33,6 +37,9 @@ bool Is_PRCSection(Workstation &ws, const QString &itemCode, const QString &depa
 // for the item, the class or the type.
 std::optional<double> Get_FeeMarkUp(Workstation &ws, const QString &itemCode, const QString &rateClass, bool holiday,
                                     int markupType, const QString &department);
+// The store a department's stock is drawn from; empty for a department
+// without one, and (nothing) for a code that is no department.
+std::optional<QString> Get_LocationID(Workstation &ws, const QString &department);
 // The inventory type of a stock location; empty when not known.
 QString Get_InventoryType(Workstation &ws, const QString &location);
 // What the stock card and the bill adjustment call a location's stock:
