@@ -1,10 +1,14 @@
 #include "chargeshooks.h"
 
+#include "chargepricing.h"
+#include "frmassessmententry.h"
 #include "frmrecievable.h"
 
 #include "kestrova/common/mainwindowframe.h"
 #include "kestrova/common/subsystemhooks.h"
 #include "kestrova/common/workstation.h"
+#include "platform/data/databaseerror.h"
+#include "platform/forms/dialogs.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,5 +25,17 @@ void registerChargesHooks(Workstation &ws)
             }
         }
         ws.forms().get<frmRecievable>(ws).Show_Window();
+    });
+    ws.hooks().setOpenWalkInAssessment([&ws](const QString &caption, const QString &unitCode) {
+        QStringList departments;
+        try {
+            departments = charges::Get_ChargingCodeLabels(ws);
+        } catch (const DatabaseError &e) {
+            Dialogs::current().message(e.description());
+            return;
+        }
+        frmAssessmentEntry &entry = ws.forms().get<frmAssessmentEntry>(ws);
+        entry.Fill_Departments(caption, departments, unitCode);
+        entry.Show_Window();
     });
 }

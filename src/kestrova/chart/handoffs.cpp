@@ -11,11 +11,12 @@
 //                          Show_PostDiet (all built)
 //   pharmacy, supplies ... Show_PharmacyRequestMenu, Show_PharmacyEntry, Show_SupplyEntry,
 //                          Show_AdministeredMeds (all built)
-//   charges .............. Show_ChargeEntry (built), Show_CashAssessment
+//   charges .............. Show_ChargeEntry, Show_CashAssessment (both built)
 //   discharge ............ Show_DischargeMenu, Show_DischargeOrder (both built)
 //   patient list ......... Return_ToPatientList, Is_InPatientChosen
 #include "chargeentryfill.h"
 #include "frmfinal.h"
+#include "kestrova/charges/frmcashassessment.h"
 #include "kestrova/charges/frmcharge.h"
 #include "kestrova/discharge/dischargechart.h"
 #include "kestrova/discharge/frmdischargemenu.h"
@@ -43,8 +44,6 @@
 #include "vitalsignspage.h"
 
 namespace {
-
-void notAvailable(const char *what) { notAvailableYet(QString::fromLatin1(what)); }
 
 // What the discharge windows read and write of the chart.
 class ChartForDischarge : public DischargeChart
@@ -137,7 +136,12 @@ void frmFinal::Show_ChargeEntry(const ChargeEntryFill &fill)
     charge.Fill_FromChart(fill.caption, fill.lblDepartment, fill.lblDeptCode, fill.boxes);
     charge.Show_Window();
 }
-void frmFinal::Show_CashAssessment(const ChargeEntryFill &) { notAvailable("The cash assessment entry"); }
+void frmFinal::Show_CashAssessment(const ChargeEntryFill &fill)
+{
+    frmCashAssessment &assessment = m_ws.forms().get<frmCashAssessment>(m_ws);
+    assessment.Fill_FromChart(fill.caption, fill.lblDepartment, fill.lblDeptCode, fill.boxes);
+    assessment.Show_Window();
+}
 
 // ---- discharge
 

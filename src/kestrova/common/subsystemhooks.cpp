@@ -62,6 +62,14 @@ void SubsystemHooks::openReceivableUpdate() const
         notAvailableYet(QStringLiteral("Receivable entry"));
 }
 
+void SubsystemHooks::openWalkInAssessment(const QString &caption, const QString &unitCode) const
+{
+    if (m_openWalkInAssessment)
+        m_openWalkInAssessment(caption, unitCode);
+    else
+        notAvailableYet(QStringLiteral("Assessment entry"));
+}
+
 void SubsystemHooks::returnToPatientList() const
 {
     if (m_returnToPatientList)

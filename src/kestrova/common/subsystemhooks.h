@@ -64,6 +64,13 @@ public:
     void setOpenReceivableUpdate(Action opener) { m_openReceivableUpdate = std::move(opener); }
     void openReceivableUpdate() const;
 
+    // Shows the walk-in assessment window (frmAssessmentEntry) under the
+    // caption, its department labels read from the unit's charging codes,
+    // for the unit.
+    using AssessmentOpener = std::function<void(const QString &caption, const QString &unitCode)>;
+    void setOpenWalkInAssessment(AssessmentOpener opener) { m_openWalkInAssessment = std::move(opener); }
+    void openWalkInAssessment(const QString &caption, const QString &unitCode) const;
+
     // ---- the patient list's side
     // The chart closed: the list takes the focus back.
     void setReturnToPatientList(Action action) { m_returnToPatientList = std::move(action); }
@@ -78,6 +85,7 @@ private:
     CaptionOpener m_openResultInquiry;
     Action m_listDischargeNotices, m_armNoticePoll;
     Action m_openReceivableUpdate;
+    AssessmentOpener m_openWalkInAssessment;
     Action m_returnToPatientList;
     Question m_inPatientsChosen;
 };

@@ -11,6 +11,7 @@
 #include "kestrova/common/hasright.h"
 #include "singleinstance.h"
 #include "unitreports.h"
+#include "kestrova/common/subsystemhooks.h"
 #include "kestrova/common/workstation.h"
 
 #include "components/componenterror.h"
@@ -556,7 +557,7 @@ void mdiDRMenu::mnuAssessment_Click()
                                    QStringLiteral("Message"), Dialogs::Icon::Information);
         return;
     }
-    notAvailableYet(QStringLiteral("Assessment entry"));
+    m_ws.hooks().openWalkInAssessment(QStringLiteral("ASSESSMENT ENTRY"), m_ws.UnitIdentity.UnitCode);
 }
 void mdiDRMenu::mnuInfo_Click() { Dialogs::current().showModal(m_ws.forms().get<frmInfo>(m_ws)); }
 void mdiDRMenu::mnuRS_Click() { runUnitReport(&UnitReports::mnuRS_Click); }

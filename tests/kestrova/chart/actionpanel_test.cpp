@@ -2,7 +2,10 @@
 // the pharmacy button's own steps, Post Charges with the unit's guard and
 // the OPD-cash test, Cash Assessment with the opposite test, and what the
 // charge screens are filled with.
+#include "kestrova/charges/frmcashassessment.h"
 #include "kestrova/charges/frmcharge.h"
+#include "platform/forms/flexgrid.h"
+#include <QLabel>
 #include "chartfixture.h"
 
 #include "kestrova/chart/chargeentryfill.h"
@@ -202,6 +205,18 @@ void clickWithRight(const ChargeCase &c, const char *rights, int button)
         dialogs.expectMessage(c.message, kMessage, c.icon);
     chart.cmdNextPatient[button]->click();
     dialogs.verifyAllShown();
+    if (button == 7) {
+        frmCashAssessment *assessment = f.ws().forms().find<frmCashAssessment>();
+        ASSERT_EQ(assessment != nullptr, c.message.isEmpty());
+        if (!assessment)
+            return;
+        EXPECT_TRUE(assessment->isVisible());
+        EXPECT_EQ(assessment->windowTitle(), QStringLiteral("Cash Assessment Entry"));
+        EXPECT_EQ(assessment->txtId->text(), chart.txtId->text());
+        EXPECT_EQ(assessment->lblDeptCode->text(), QStringLiteral("ZTK"));
+        EXPECT_FALSE(assessment->mshflexList->isEnabled()) << "the list is not loaded at opening";
+        return;
+    }
     if (button != 5)
         return;
     frmCharge *charge = f.ws().forms().find<frmCharge>();
@@ -252,17 +267,17 @@ TEST(ActionPanel, CashAssessmentAppliesTheOppositeTest)
     const ChargeCase cases[] = {
         {"an admission not on cash basis", true, nullptr, kNotCashBasis},
         {"an admission on the unit's cash basis", true, [](ChartFixture &f) { f.setNursing("OkeyZTK", Value(0)); },
-         notAvailable("The cash assessment entry"), Icon::Information},
+         QString()},
         {"an out-patient on OPD charge", false, nullptr, kOpdCharge},
         {"an out-patient on OPD cash", false, [](ChartFixture &f) { f.setRegistration("RateType", Value("A")); },
-         notAvailable("The cash assessment entry"), Icon::Information},
+         QString()},
         // Neither refreshes the record nor tests clearance or closing.
         {"a closed out-patient on OPD cash", false,
          [](ChartFixture &f) {
              f.setRegistration("RateType", Value("A"));
              f.setRegistration("BillingDate", Value(makeDateTime(2026, 12, 31, 9)));
          },
-         notAvailable("The cash assessment entry"), Icon::Information},
+         QString()},
     };
     for (const ChargeCase &c : cases)
         clickWithRight(c, "|9", 7);

@@ -2,6 +2,7 @@
 // and their interplay, the results button, the notice poll with the
 // assistant, the toolbar and the exit.
 #include "kestrova/charges/frmrecievable.h"
+#include "kestrova/charges/frmassessmententry.h"
 #include "kestrova/chart/frmchart.h"
 #include "kestrova/chart/frmdelivery.h"
 #include "kestrova/common/frmreport.h"
@@ -722,8 +723,8 @@ TEST(MainWindow, AssessmentAndReceivableEntriesAskForTheirRightsFirst)
             const char *refusal;
             const char *screen;
         } entries[] = {
-            {&mdiDRMenu::mnuAssessment_Click, "Sorry you don't have access right for Assessment Entry!",
-             "Assessment entry is not available yet."},
+            // Both windows open without a message.
+            {&mdiDRMenu::mnuAssessment_Click, "Sorry you don't have access right for Assessment Entry!", nullptr},
             {&mdiDRMenu::mnuRUpdate_Click, "Sorry you don't have access right for Receivable Entry!", nullptr},
         };
         for (const auto &e : entries) {
@@ -733,18 +734,35 @@ TEST(MainWindow, AssessmentAndReceivableEntriesAskForTheirRightsFirst)
             (p.window.get()->*e.handler)();
             dialogs.verifyAllShown();
         }
+        auto subOf = [&p](const QWidget *w) -> QMdiSubWindow * {
+            for (QMdiSubWindow *sub : p.window->mdiArea->subWindowList())
+                if (sub->widget() == w)
+                    return sub;
+            return nullptr;
+        };
         // Recievable Update opens for the right only, a maximised child window.
         frmRecievable *receivables = p.ws.forms().find<frmRecievable>();
         ASSERT_EQ(receivables != nullptr, u.held);
         if (receivables) {
-            ASSERT_EQ(p.window->mdiArea->subWindowList().size(), 1);
-            EXPECT_TRUE(p.window->mdiArea->subWindowList()[0]->isMaximized());
+            QMdiSubWindow *sub = subOf(receivables);
+            ASSERT_NE(sub, nullptr);
+            const auto windows = p.window->mdiArea->subWindowList().size();
+            EXPECT_TRUE(sub->isMaximized());
             // A second click brings the open window forward, as it was left.
-            p.window->mdiArea->subWindowList()[0]->showNormal();
+            sub->showNormal();
             p.window->mnuRUpdate_Click();
-            ASSERT_EQ(p.window->mdiArea->subWindowList().size(), 1);
-            EXPECT_FALSE(p.window->mdiArea->subWindowList()[0]->isMaximized());
-            EXPECT_EQ(p.window->mdiArea->activeSubWindow(), p.window->mdiArea->subWindowList()[0]);
+            EXPECT_EQ(p.window->mdiArea->subWindowList().size(), windows);
+            EXPECT_FALSE(sub->isMaximized());
+            EXPECT_EQ(p.window->mdiArea->activeSubWindow(), sub);
+        }
+        frmAssessmentEntry *walkIn = p.ws.forms().find<frmAssessmentEntry>();
+        ASSERT_EQ(walkIn != nullptr, u.held);
+        if (walkIn) {
+            EXPECT_NE(subOf(walkIn), nullptr) << "a child window of the main window";
+            EXPECT_EQ(walkIn->windowTitle(), QStringLiteral("ASSESSMENT ENTRY"));
+            EXPECT_EQ(walkIn->lblDeptCode->text(), QStringLiteral("ZTK"));
+            EXPECT_FALSE(walkIn->lblDepartment[0]->text().isEmpty()) << "the unit's charging codes";
+            EXPECT_FALSE(p.window->mnuAssessment->isVisible()) << "the entry itself is never offered";
         }
     }
 }
