@@ -1,11 +1,15 @@
 #include "frmcashassessment.h"
 
 #include "chargepricing.h"
+#include "frmcdfviewing.h"
+#include "modcdf.h"
 #include "stocklookup.h"
 
 #include "components/codesearch.h"
 #include "kestrova/common/workstation.h"
 #include "platform/forms/anchors.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/formsregistry.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
@@ -32,6 +36,7 @@ frmCashAssessment::frmCashAssessment(Workstation &ws, QWidget *parent)
     forms::placeTwips(cmdCDF, 7860, 4470, 690, 435);
     cmdCDF->setEnabled(false);
     cmdCDF->hide();
+    connect(cmdCDF, &QPushButton::clicked, this, &frmCashAssessment::cmdCDF_Click);
 }
 
 frmCashAssessment::~frmCashAssessment() = default;
@@ -39,10 +44,12 @@ frmCashAssessment::~frmCashAssessment() = default;
 void frmCashAssessment::load()
 {
     AssessmentWindow::load();
-    // The CDF summary button stays off: the window it opens is not part of
-    // this workstation yet, and the button is never shown.
-    cmdCDF->setEnabled(false);
+    // The button is never shown; the summary is worked out all the same.
+    cmdCDF->setEnabled(modCDF::Get_CDFSummary(m_ws, m_ws.SelectedPatient.SelectedIDNum,
+                                              m_ws.SelectedPatient.SelectedHospNum));
 }
+
+void frmCashAssessment::cmdCDF_Click() { Dialogs::current().showModal(m_ws.forms().get<frmCdfViewing>(m_ws)); }
 
 void frmCashAssessment::Fill_FromChart(const QString &caption, const QStringList &departments,
                                        const QString &unitCode, const QList<QPair<QString, QString>> &boxes)

@@ -26,6 +26,9 @@ public:
     QGroupBox *fraHeader; // the boxes are PatientHeader's
     QPushButton *cmdCDF;  // hidden, disabled
 
+    // Shows the CDF details (frmCdfViewing) modally.
+    void cmdCDF_Click();
+
     void Fill_FromChart(const QString &caption, const QStringList &departments, const QString &unitCode,
                         const QList<QPair<QString, QString>> &boxes);
 
