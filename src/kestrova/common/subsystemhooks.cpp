@@ -40,6 +40,14 @@ void SubsystemHooks::openResultInquiry(const QString &caption) const
         notAvailableYet(QStringLiteral("The ") + caption.toLower());
 }
 
+void SubsystemHooks::openVerifiedResults() const
+{
+    if (m_openVerifiedResults)
+        m_openVerifiedResults();
+    else
+        notAvailableYet(QStringLiteral("The list of verified results for printing"));
+}
+
 void SubsystemHooks::listDischargeNotices() const
 {
     if (m_listDischargeNotices)

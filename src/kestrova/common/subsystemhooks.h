@@ -46,6 +46,11 @@ public:
     using CaptionOpener = std::function<void(const QString &caption)>;
     void setOpenResultInquiry(CaptionOpener opener) { m_openResultInquiry = std::move(opener); }
     void openResultInquiry(const QString &caption) const;
+    // Shows the unit's list of verified results for printing (frmAutoPrint)
+    // modally; returns once it has closed, also when it closed itself while
+    // opening because no list had a row.
+    void setOpenVerifiedResults(Action opener) { m_openVerifiedResults = std::move(opener); }
+    void openVerifiedResults() const;
 
     // ---- the discharge side
     // Lists the unit's discharge notices (frmDischargeNotice) and, when the
@@ -83,6 +88,7 @@ private:
     ChartOpener m_openChart;
     WindowOpener m_deliveryList, m_deliveryRecord;
     CaptionOpener m_openResultInquiry;
+    Action m_openVerifiedResults;
     Action m_listDischargeNotices, m_armNoticePoll;
     Action m_openReceivableUpdate;
     AssessmentOpener m_openWalkInAssessment;

@@ -1,5 +1,6 @@
 #include "resultshooks.h"
 
+#include "frmautoprint.h"
 #include "frmxray.h"
 
 #include "kestrova/common/subsystemhooks.h"
@@ -13,5 +14,11 @@ void registerResultsHooks(Workstation &ws)
         frmXray &inquiry = ws.forms().get<frmXray>(ws);
         inquiry.setWindowTitle(caption);
         Dialogs::current().showModal(inquiry);
+    });
+    ws.hooks().setOpenVerifiedResults([&ws] {
+        // The load reads the lists; with none it has said so and unloaded.
+        frmAutoPrint &list = ws.forms().get<frmAutoPrint>(ws);
+        if (!list.isUnloading())
+            Dialogs::current().showModal(list);
     });
 }

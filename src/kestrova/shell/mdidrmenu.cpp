@@ -460,7 +460,7 @@ void mdiDRMenu::cmdCommunication_Click()
 {
     tmrButton->stop();
     tmrComm->stop();
-    notAvailableYet(QStringLiteral("The list of verified results for printing"));
+    m_ws.hooks().openVerifiedResults();
     tmrComm_Timer();
     tmrComm->start();
 }

@@ -425,9 +425,19 @@ TEST(MainWindow, AfterTheResultsListClosesThePollRunsAtOnceAndGoesOn)
         ASSERT_TRUE(w.isResultsButtonShown());
         if (!leftToPrint)
             p.clearWaitingResults();
-        dialogs.expectMessage(QStringLiteral("The list of verified results for printing is not available yet."), kMessage,
-                              Dialogs::Icon::Information);
+        bool stoppedWhileOpen = false;
+        if (leftToPrint) {
+            dialogs.expectModal(QStringLiteral("frmAutoPrint"), [&](QWidget &list) {
+                stoppedWhileOpen = !w.tmrComm->isActive() && !w.tmrButton->isActive();
+                testui::click(testui::control<QPushButton>(&list, QStringLiteral("cmdClose")));
+            });
+        } else {
+            dialogs.expectMessage(QStringLiteral("No Results are available for printing."), kMessage,
+                                  Dialogs::Icon::Information);
+            stoppedWhileOpen = true;
+        }
         w.cmdCommunication_Click();
+        EXPECT_TRUE(stoppedWhileOpen) << "the polls stop while the list is open";
         EXPECT_EQ(w.isResultsButtonShown(), leftToPrint);
         EXPECT_EQ(w.tmrButton->isActive(), leftToPrint);
         EXPECT_TRUE(w.tmrComm->isActive());
