@@ -72,10 +72,11 @@ frmAutoPrint::frmAutoPrint(Workstation &ws, QWidget *parent)
     setFont(arial(8.25));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(forms::twipsToPixels(11580 - 60), forms::twipsToPixels(6975 - 360));
+    // Room for the whole tab control under the title bar.
+    setFixedSize(forms::twipsToPixels(11580 - 60), forms::twipsToPixels(60 + 6855 + 60));
 
     tabViewResults = new TabStrip(QStringLiteral("tabViewResults"), this);
-    forms::placeTwips(tabViewResults, 60, 60, 11475 - 60, 6855 - 420);
+    forms::placeTwips(tabViewResults, 60, 60, 11475 - 60, 6855);
 
     const char *grids[] = {"grdResults", nullptr, nullptr, nullptr};
     const char *labels[] = {"lblStatus", "lblXray", "lblCT", "lblUltra"};

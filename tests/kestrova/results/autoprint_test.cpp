@@ -17,6 +17,7 @@
 #include "platform/forms/tabstrip.h"
 #include "platform/values/datetimes.h"
 #include "support/forms/controls.h"
+#include "support/forms/looks.h"
 #include "support/forms/scripteddialogs.h"
 
 #include <QApplication>
@@ -226,7 +227,10 @@ TEST_F(AutoPrint, PrintTaggedPrintsOnlyTheRowClickedInItsOwnList)
     release(kTabs[frmAutoPrint::Xray], "XR7002", kGarcia, 20);
     open([&](frmAutoPrint &w) {
         EXPECT_EQ(w.tabViewResults->currentIndex(), int(frmAutoPrint::Laboratory));
+        testui::saveScreenshot(w, QStringLiteral("autoprint-laboratory"));
+        EXPECT_TRUE(testui::looksWhole(w));
         testui::clickTab(*w.tabViewResults, frmAutoPrint::Xray);
+        testui::saveScreenshot(w, QStringLiteral("autoprint-xray"));
         // A click in another tab's list does not enable this one.
         testui::clickCell(*w.grdResults, 1, 2);
         EXPECT_FALSE(w.cmdPrintTag->isEnabled());
