@@ -513,34 +513,34 @@ private:
         return ok;
     }
 
-    static ReportChartData chartOf(const ReportChartSpec &spec, const BandContext &ctx)
+    static ReportChartData chartOf(const ReportChartSpec &design, const BandContext &ctx)
     {
         ReportChartData chart;
-        chart.title = spec.title;
+        chart.title = design.title;
         QHash<QString, int> categoryIndex, seriesIndex;
         std::vector<Value> raw; // by category, the value it was formatted from
         bool first = true;
         for (int r = ctx.begin(); r < ctx.end(); ++r) {
-            if (spec.rangeLowSlot >= 0) {
+            if (design.rangeLowSlot >= 0) {
                 // The latest row's range is the one drawn.
                 double low = 0, high = 0;
-                if (chartNumber(ctx.scope().value(r, spec.rangeLowSlot), low)
-                    && chartNumber(ctx.scope().value(r, spec.rangeHighSlot), high)) {
+                if (chartNumber(ctx.scope().value(r, design.rangeLowSlot), low)
+                    && chartNumber(ctx.scope().value(r, design.rangeHighSlot), high)) {
                     chart.hasRange = true;
                     chart.rangeLow = std::min(low, high);
                     chart.rangeHigh = std::max(low, high);
                 }
             }
             double number = 0;
-            if (!chartNumber(ctx.scope().value(r, spec.valueSlot), number))
+            if (!chartNumber(ctx.scope().value(r, design.valueSlot), number))
                 continue;
-            const QString category = formatValue(ctx.scope().value(r, spec.categorySlot), spec.categoryFormat);
+            const QString category = formatValue(ctx.scope().value(r, design.categorySlot), design.categoryFormat);
             auto c = categoryIndex.find(category);
             if (c == categoryIndex.end()) {
                 c = categoryIndex.insert(category, int(chart.categories.size()));
                 chart.categories.append(category);
             }
-            const QString name = spec.seriesSlot < 0 ? spec.valueName : ctx.scope().value(r, spec.seriesSlot).toString();
+            const QString name = design.seriesSlot < 0 ? design.valueName : ctx.scope().value(r, design.seriesSlot).toString();
             auto s = seriesIndex.find(name);
             if (s == seriesIndex.end()) {
                 s = seriesIndex.insert(name, int(chart.series.size()));
@@ -551,10 +551,10 @@ private:
             chart.maximum = first ? number : std::max(chart.maximum, number);
             first = false;
             if (raw.size() < size_t(chart.categories.size()))
-                raw.push_back(ctx.scope().value(r, spec.categorySlot));
+                raw.push_back(ctx.scope().value(r, design.categorySlot));
         }
         if (chart.hasRange) {
-            chart.rangeName = spec.rangeName;
+            chart.rangeName = design.rangeName;
             chart.minimum = first ? chart.rangeLow : std::min(chart.minimum, chart.rangeLow);
             chart.maximum = first ? chart.rangeHigh : std::max(chart.maximum, chart.rangeHigh);
         }
